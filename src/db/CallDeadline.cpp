@@ -10,10 +10,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kIdle = 0;
 constexpr std::int64_t kCut = -1;
-// How often onExpiry runs again while a call that was cut off still runs:
-// a driver that connects anew (the next address of a host) opens a socket
-// that the first cut could not see.
-constexpr std::chrono::milliseconds kCutAgain { 50 };
 
 std::int64_t nowTicks()
 {
@@ -85,13 +81,7 @@ void CallDeadline::watch()
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
         std::int64_t startedAt = m_startedAt.load();
-        if (startedAt == kCut) {
-            // Cut off and still running: cut again a little later.
-            expire(lock);
-            m_wake.wait_for(lock, kCutAgain);
-            continue;
-        }
-        if (startedAt != kIdle) {
+        if (startedAt != kIdle && startedAt != kCut) {
             const Clock::time_point deadline = timeOf(startedAt) + m_limit;
             if (Clock::now() < deadline) {
                 // Another call may begin and end meanwhile: its start is
@@ -99,13 +89,16 @@ void CallDeadline::watch()
                 m_wake.wait_until(lock, deadline);
             } else if (m_startedAt.compare_exchange_strong(startedAt, kCut)) {
                 expire(lock);
-                m_wake.wait_for(lock, kCutAgain);
             }
             continue;
         }
-        // Nothing to watch: sleep until a call begins.
+        // Nothing to watch (no call, or one already cut off): sleep until a
+        // call begins.
         m_sleeping.store(true);
-        m_wake.wait(lock, [this] { return m_stop || m_startedAt.load() != kIdle; });
+        m_wake.wait(lock, [this] {
+            const std::int64_t startedAt = m_startedAt.load();
+            return m_stop || (startedAt != kIdle && startedAt != kCut);
+        });
         m_sleeping.store(false);
     }
 }

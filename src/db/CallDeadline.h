@@ -11,11 +11,11 @@
 namespace db {
 
 // A deadline on the calls into a driver, kept by a thread of its own: when
-// one call has run for longer than the limit, `onExpiry` runs on that
+// one call has run for longer than the limit, `onExpiry` runs once on that
 // thread (the connection shuts its sockets down, so that the driver's wait
-// for the server ends in an error and the call returns), and again every
-// 50 ms for as long as that call still runs. The calls themselves stay on
-// the caller's thread, with every handle where the driver expects it.
+// for the server ends in an error and the call returns). The calls
+// themselves stay on the caller's thread, with every handle where the
+// driver expects it.
 //
 // Marking a call costs the caller an atomic store and an exchange: the
 // thread is woken only for a call that begins while it sleeps with nothing

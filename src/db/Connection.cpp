@@ -1,7 +1,6 @@
 #include "db/Connection.h"
 
 #include "db/CallDeadline.h"
-#include "db/ConnectString.h"
 #include "db/OdbcIniSettings.h"
 #include "db/OdbcText.h"
 #include "db/ServerSockets.h"
@@ -180,8 +179,9 @@ Connection::Failure Connection::failureFrom(
     failure.text = handle != nullptr ? diagnostics(handleType, handle, failure) : QString();
     if (failure.text.isEmpty())
         failure.text = fallback;
-    // Asked inside a guarded call (the call's own failure) or right after it.
-    const bool cutOff = m_cutOff || (m_deadline && m_deadline->cutOff());
+    // Asked inside the guarded call whose failure it reads (or after a
+    // connect, which has no deadline yet).
+    const bool cutOff = m_deadline && m_deadline->cutOff();
     if (cutOff)
         failure.text = cutOffText() + u'\n' + failure.text;
     // Class 08, a call cut off, or a connection the driver calls dead: the
@@ -204,7 +204,8 @@ bool Connection::connectionIsDead() const
         && dead == SQL_CD_TRUE;
 }
 
-bool Connection::connectBounded(const QString &connectString, Failure &failure)
+bool Connection::connectBounded(
+    const QString &connectString, WaitLimits::Driver driver, Failure &failure)
 {
     auto attempt = std::make_shared<ConnectAttempt>();
     attempt->connectString = connectString;
@@ -265,8 +266,7 @@ bool Connection::connectBounded(const QString &connectString, Failure &failure)
     if (!sockets.empty()) {
         m_deadline
             = std::make_unique<CallDeadline>(m_limits.callLimit, [sockets] { sockets.shutDown(); });
-    } else if (WaitLimits::driverOf(ConnectString(connectString), OdbcIniSettings())
-        != WaitLimits::Driver::Sqlite) {
+    } else if (driver != WaitLimits::Driver::Sqlite) {
         reportUnboundedCalls(m_limits);
     }
     return true;
@@ -275,14 +275,18 @@ bool Connection::connectBounded(const QString &connectString, Failure &failure)
 bool Connection::open(
     const QString &connectString, const WaitLimits &limits, bool autoCommit, Failure &failure)
 {
-    release();
+    Failure ignored;
+    close(autoCommit, ignored);
     m_limits = limits;
     m_cutOff = false;
-    if (!connectBounded(connectString, failure))
+    // The connect string goes to the driver manager as it stands, with the
+    // limits that neither it nor its data source sets added at its end.
+    const WaitLimits::Applied applied = limits.applyTo(connectString, OdbcIniSettings());
+    m_sentConnectString = applied.connectString;
+    if (!connectBounded(applied.connectString, applied.driver, failure))
         return false;
     if (!setUpSession(autoCommit, failure)) {
-        guarded([this] { return SQLDisconnect(m_connection.get()); });
-        release();
+        disconnect(false, ignored);
         return false;
     }
     return true;
@@ -313,37 +317,54 @@ bool Connection::setUpSession(bool autoCommit, Failure &failure)
     }) && !m_cutOff;
 }
 
+bool Connection::endTransaction(bool commit, Failure &failure)
+{
+    return guarded([&] {
+        const SQLRETURN rc
+            = SQLEndTran(SQL_HANDLE_DBC, m_connection.get(), commit ? SQL_COMMIT : SQL_ROLLBACK);
+        // The driver throws its prepared statements away with the
+        // transaction where it says so: the cache goes with them.
+        if (commit ? m_commitDeletesStatements : m_rollbackDeletesStatements)
+            m_statements.clear();
+        if (succeeded(rc))
+            return true;
+        failure = failureFrom(
+            SQL_HANDLE_DBC, m_connection.get(), commit ? u"提交失败。"_s : u"回滚失败。"_s);
+        return false;
+    });
+}
+
 bool Connection::close(bool autoCommit, Failure &failure)
 {
     if (!isOpen())
         return true;
+    // Work that was neither committed nor rolled back is dropped, never
+    // committed behind the caller's back; a lost connection has nothing
+    // left to roll back.
+    return disconnect(!autoCommit && !m_lost, failure);
+}
+
+bool Connection::disconnect(bool rollBackFirst, Failure &failure)
+{
+    // The prepared statements go before their connection.
     m_statements.clear();
-    bool ok = true;
-    if (!m_lost) {
-        const SQLRETURN rc = guarded([&] {
-            // Work that was neither committed nor rolled back is dropped,
-            // never committed behind the caller's back.
-            if (!autoCommit)
-                SQLEndTran(SQL_HANDLE_DBC, m_connection.get(), SQL_ROLLBACK);
-            return SQLDisconnect(m_connection.get());
-        });
-        if (!succeeded(rc)) {
-            failure = failureFrom(SQL_HANDLE_DBC, m_connection.get(), u"断开数据库连接失败。"_s);
-            ok = false;
-        }
-    }
+    const bool lost = m_lost;
+    const bool ok = guarded([&] {
+        if (rollBackFirst)
+            SQLEndTran(SQL_HANDLE_DBC, m_connection.get(), SQL_ROLLBACK);
+        if (succeeded(SQLDisconnect(m_connection.get())) || lost)
+            return true;
+        failure = failureFrom(SQL_HANDLE_DBC, m_connection.get(), u"断开数据库连接失败。"_s);
+        return false;
+    });
     release();
     return ok;
 }
 
 void Connection::release()
 {
-    // The prepared statements go before their connection, the deadline's
-    // thread before the sockets it may shut down. A lost connection is
-    // still disconnected, which frees the driver's side of it.
+    // The deadline's thread goes before the sockets it may shut down.
     m_statements.clear();
-    if (m_connection.get() != nullptr && m_lost)
-        guarded([this] { return SQLDisconnect(m_connection.get()); });
     m_deadline.reset();
     m_connection.reset();
     m_environment.reset();

@@ -31,6 +31,12 @@ class CallDeadline;
 //
 // The connection also keeps its prepared statements (StatementCache),
 // which go before the connection itself.
+//
+// Outside the guard the driver is called only where it cannot wait for the
+// server: the statements of a call that was cut off are freed after it
+// (their sockets are shut down by then, so any traffic fails at once), and
+// so are the diagnostics of a connect that failed and the handles of a
+// connection that has been disconnected (no connection is left to wait on).
 class Connection
 {
 public:
@@ -41,45 +47,44 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Connects with `connectString` as it stands (the wait limits already
-    // applied), switching autocommit off unless `autoCommit`. On failure
-    // the connection stays closed and `failure` says why.
+    // Connects with `connectString` and the wait limits that neither it nor
+    // its data source sets (WaitLimits::applyTo()), switching autocommit off
+    // unless `autoCommit`. On failure the connection stays closed and
+    // `failure` says why.
     bool open(
         const QString &connectString, const WaitLimits &limits, bool autoCommit, Failure &failure);
+    // The connect string as the last open() sent it to the driver manager.
+    const QString &sentConnectString() const { return m_sentConnectString; }
     // Rolls back what is open (unless `autoCommit`) and disconnects; a lost
-    // connection is only freed. False, with `failure`, if the disconnect
-    // failed; the connection is closed either way.
+    // connection is only disconnected. False, with `failure`, if the
+    // disconnect failed; the connection is closed either way.
     bool close(bool autoCommit, Failure &failure);
+    // Ends the transaction with a commit or a rollback (SQLEndTran), and
+    // drops the prepared statements where the driver drops them with it.
+    bool endTransaction(bool commit, Failure &failure);
 
     bool isOpen() const { return m_connection.get() != nullptr; }
     bool isLost() const { return m_lost; }
 
     // The guarded road: runs `call` (which makes the driver calls) under the
     // deadline and returns what it returns. A call that was cut off leaves
-    // the connection lost and lastCallCutOff() true.
+    // the connection lost.
     template <typename Call> auto guarded(Call &&call)
     {
         const Guard guard(*this);
         return std::forward<Call>(call)();
     }
-    bool lastCallCutOff() const { return m_cutOff; }
 
-    // The failure of the call that has just returned on `handle`: the
-    // driver's diagnostics (`fallback` without any), preceded by the call
-    // limit's text when the call was cut off. A failure of the connection
-    // itself leaves it lost.
+    // The failure of the call that has just returned on `handle`, read
+    // inside the same guarded call: the driver's diagnostics (`fallback`
+    // without any), preceded by the call limit's text when the call was cut
+    // off. A failure of the connection itself leaves it lost.
     Failure failureFrom(SQLSMALLINT handleType, SQLHANDLE handle, const QString &fallback);
     // The text of a call cut off at the limit.
     QString cutOffText() const;
 
     SQLHDBC handle() const { return m_connection.get(); }
     StatementCache &statements() { return m_statements; }
-    // Whether the driver throws prepared statements away when a transaction
-    // ends in a commit (or a rollback): the cache must then go with them.
-    bool endDeletesStatements(bool commit) const
-    {
-        return commit ? m_commitDeletesStatements : m_rollbackDeletesStatements;
-    }
 
     // Waits up to `timeout` for connects abandoned at the call limit to end
     // on their threads (at the end of the program, so that no driver runs
@@ -99,12 +104,17 @@ private:
         Connection &m_connection;
     };
 
-    bool connectBounded(const QString &connectString, Failure &failure);
+    bool connectBounded(const QString &connectString, WaitLimits::Driver driver, Failure &failure);
     bool setUpSession(bool autoCommit, Failure &failure);
     bool connectionIsDead() const;
+    // Disconnects (after a rollback with `rollBackFirst`) and frees the
+    // handles. False, with `failure`, when the disconnect of a connection
+    // that was not lost failed.
+    bool disconnect(bool rollBackFirst, Failure &failure);
     void release();
 
     WaitLimits m_limits;
+    QString m_sentConnectString;
     OdbcHandle m_environment { SQL_HANDLE_ENV };
     OdbcHandle m_connection { SQL_HANDLE_DBC };
     // The deadline on calls to a database server (none for an embedded

@@ -216,10 +216,10 @@ bool DataView::writeRow(const RowData &row)
         + u" WHERE "_s + conditions.join(u" AND "_s);
     if (!m_transaction->execute(sql, params))
         return false;
-    if (m_transaction->SQLNRows != 1) {
+    if (m_transaction->result().rows != 1) {
         // The stored row is gone or its key is no longer unique: reporting
         // success here would lose the user's change without a word.
-        const long affected = m_transaction->SQLNRows;
+        const long affected = m_transaction->result().rows;
         m_transaction->setResult(Transaction::Result::failure(affected == 0
                 ? u"要更新的行已不在数据库中。"_s
                 : u"更新影响了 %1 行，而不是一行。"_s.arg(affected)));

@@ -32,8 +32,6 @@ public:
     // Frees every statement.
     void clear();
 
-    std::size_t size() const { return m_entries.size(); }
-
 private:
     struct Entry
     {

@@ -1,12 +1,13 @@
 #include "db/Transaction.h"
 
+#include "db/ConnectString.h"
 #include "db/Connection.h"
-#include "db/OdbcHandle.h"
 #include "db/OdbcIniSettings.h"
-#include "db/OdbcText.h"
-#include "db/StatementCache.h"
+#include "db/Statement.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -16,84 +17,14 @@ namespace db {
 
 namespace {
 
-enum class ParamKind { Text, Double, Real, Integer, Null };
+const QString kLostWorkText = u"与数据库的连接已断开，本事务中未提交的修改已丢失。"_s;
+const QString kNotConnectedText = u"事务未连接数据库。"_s;
 
-// One bound parameter. The buffers must stay where they are until the
-// statement has run, so a vector of these is sized once and never grown.
-struct BoundParameter
+// The keys under which a connect string or a data source gives a password.
+const QStringList &passwordKeys()
 {
-    ParamKind kind = ParamKind::Null;
-    QString text;
-    double doubleValue = 0;
-    float realValue = 0;
-    SQLBIGINT integerValue = 0;
-    SQLLEN indicator = 0;
-};
-
-BoundParameter makeParameter(const QVariant &value)
-{
-    BoundParameter p;
-    if (!value.isValid() || value.isNull()) {
-        p.kind = ParamKind::Null;
-        p.indicator = SQL_NULL_DATA;
-        return p;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        p.kind = ParamKind::Double;
-        p.doubleValue = value.toDouble();
-        break;
-    case QMetaType::Float:
-        p.kind = ParamKind::Real;
-        p.realValue = value.toFloat();
-        break;
-    case QMetaType::Bool:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        p.kind = ParamKind::Integer;
-        p.integerValue = value.toLongLong();
-        break;
-    default:
-        p.kind = ParamKind::Text;
-        p.text = value.toString();
-        p.indicator = SQLLEN(p.text.size() * qsizetype(sizeof(SQLWCHAR)));
-        break;
-    }
-    return p;
-}
-
-SQLRETURN bindParameter(SQLHSTMT statement, SQLUSMALLINT number, BoundParameter &p)
-{
-    switch (p.kind) {
-    case ParamKind::Text:
-        // Column size in characters; drivers refuse 0, so an empty string
-        // still declares one character.
-        return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_VARCHAR,
-            SQLULEN(qMax<qsizetype>(p.text.size(), 1)), 0, toSqlWMutable(p.text), p.indicator,
-            &p.indicator);
-    case ParamKind::Double:
-        return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
-            &p.doubleValue, 0, &p.indicator);
-    case ParamKind::Real:
-        return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_FLOAT, SQL_REAL, 7, 0,
-            &p.realValue, 0, &p.indicator);
-    case ParamKind::Integer:
-        return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19,
-            0, &p.integerValue, 0, &p.indicator);
-    case ParamKind::Null:
-        break;
-    }
-    return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_VARCHAR, 1, 0,
-        nullptr, 0, &p.indicator);
+    static const QStringList keys { u"PWD"_s, u"Password"_s };
+    return keys;
 }
 
 } // namespace
@@ -101,15 +32,18 @@ SQLRETURN bindParameter(SQLHSTMT statement, SQLUSMALLINT number, BoundParameter 
 struct Transaction::Impl
 {
     Connection connection;
-    State state = State::Closed;
+    // Between connect() and disconnect(); whether the connection is open or
+    // lost meanwhile is the connection's to say.
+    bool connected = false;
+    // A statement that may have changed data ran since the last commit or
+    // rollback: the transaction must stay open for the caller to end, and
+    // if the connection is lost meanwhile, the work is gone with it.
+    bool pendingWrites = false;
     WaitLimits limits;
     QString connectString; // as DBParm gives it
     // Texts that must never reach an error message: the connect strings
-    // (as given and as sent) and the password.
+    // (as given and as sent) and the passwords, the longer texts first.
     QStringList secrets;
-    // A statement that may have changed data ran since the last commit or
-    // rollback: the transaction must stay open for the caller to end.
-    bool pendingWrites = false;
 };
 
 Transaction::Transaction()
@@ -126,11 +60,6 @@ void Transaction::setWaitLimits(const WaitLimits &limits)
     d->limits = limits;
 }
 
-const WaitLimits &Transaction::waitLimits() const
-{
-    return d->limits;
-}
-
 QString Transaction::connectString() const
 {
     // ConnectString='...' (or "..."), anywhere among comma-separated
@@ -145,14 +74,19 @@ QString Transaction::connectString() const
 
 Transaction::State Transaction::state() const
 {
-    if (d->state == State::Open && d->connection.isLost())
-        return State::Lost;
-    return d->state;
+    if (!d->connected)
+        return State::Closed;
+    return d->connection.isOpen() && !d->connection.isLost() ? State::Open : State::Lost;
 }
 
 bool Transaction::isConnected() const
 {
-    return d->state != State::Closed;
+    return d->connected;
+}
+
+bool Transaction::hasPendingWrites() const
+{
+    return d->connected && d->pendingWrites;
 }
 
 Transaction::Result Transaction::result() const
@@ -169,62 +103,58 @@ void Transaction::setResult(const Result &result)
     SQLDBCode = result.dbCode;
 }
 
-void Transaction::setSuccess(long rows)
-{
-    setResult({ 0, {}, rows, {}, 0 });
-}
-
-void Transaction::setFailure(const QString &text)
-{
-    setResult(Result::failure(text));
-}
-
-void Transaction::setFailure(const CallFailure &failure)
-{
-    setResult({ -1, failure.text, 0, failure.state, failure.native });
-}
-
 QString Transaction::sanitized(QString text) const
 {
-    // Drivers do not normally echo the connect string, but the text ends up
-    // in a message box: make sure neither it nor the password is shown.
-    for (const QString &secret : d->secrets) {
-        if (!secret.isEmpty())
-            text.replace(secret, u"***"_s);
-    }
+    // Drivers do not normally echo the connect string, but they do quote
+    // the words of a statement, and the text ends up in a message box: make
+    // sure neither the connect string nor a password is shown.
+    for (const QString &secret : d->secrets)
+        text.replace(secret, u"***"_s);
     return text;
 }
 
 bool Transaction::readParameters()
 {
     if (!DBMS.isEmpty() && DBMS.compare(u"ODBC"_s, Qt::CaseInsensitive) != 0) {
-        setFailure(u"不支持的数据库接口：%1"_s.arg(DBMS));
+        setResult(Result::failure(u"不支持的数据库接口：%1"_s.arg(DBMS)));
         return false;
     }
     d->connectString = connectString();
-    d->secrets = QStringList { d->connectString };
-    static const QRegularExpression passwordPattern(
-        uR"((?:^|;)\s*(?:PWD|PASSWORD)\s*=\s*([^;]*))"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = passwordPattern.match(d->connectString); match.hasMatch())
-        d->secrets.append(match.captured(1).trimmed());
     if (d->connectString.isEmpty()) {
-        setFailure(u"DBParm 中没有连接字符串（ConnectString）。"_s);
+        setResult(Result::failure(u"DBParm 中没有连接字符串（ConnectString）。"_s));
         return false;
     }
+    // The password as the connect string gives it (a value in braces whole,
+    // with and without them), or else as its data source does.
+    const ConnectString given(d->connectString);
+    QStringList secrets { d->connectString };
+    const auto dsn = given.value(u"DSN");
+    const OdbcIniSettings settings;
+    for (const QString &key : passwordKeys()) {
+        std::optional<QString> password = given.value(key);
+        if (!password && dsn && !dsn->isEmpty())
+            password = settings.dataSourceValue(*dsn, key);
+        if (password && !password->trimmed().isEmpty()) {
+            secrets.append(password->trimmed());
+            secrets.append(u'{' + QString(*password).replace(u"}"_s, u"}}"_s) + u'}');
+        }
+    }
+    std::sort(secrets.begin(), secrets.end(),
+        [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    d->secrets = secrets;
     return true;
 }
 
 bool Transaction::openConnection()
 {
-    // The connect string goes to the driver manager as it stands, with the
-    // wait limits that neither it nor its data source sets added at its end.
-    const QString in = d->limits.applyTo(d->connectString, OdbcIniSettings());
-    if (!d->secrets.contains(in))
-        d->secrets.prepend(in); // the longer text first: it holds the other
     Connection::Failure failure;
-    if (!d->connection.open(in, d->limits, AutoCommit, failure)) {
-        setFailure(failure);
+    const bool opened = d->connection.open(d->connectString, d->limits, AutoCommit, failure);
+    // What was sent holds what was given: it goes first.
+    const QString &sent = d->connection.sentConnectString();
+    if (!d->secrets.contains(sent))
+        d->secrets.prepend(sent);
+    if (!opened) {
+        setResult(Result::failure(failure));
         return false;
     }
     d->pendingWrites = false;
@@ -233,116 +163,84 @@ bool Transaction::openConnection()
 
 void Transaction::connect()
 {
-    if (d->state != State::Closed) {
-        setFailure(u"事务已连接数据库。"_s);
+    if (d->connected) {
+        setResult(Result::failure(u"事务已连接数据库。"_s));
         return;
     }
     if (!readParameters() || !openConnection())
         return;
-    d->state = State::Open;
-    setSuccess();
+    d->connected = true;
+    setResult(Result::success());
 }
 
 bool Transaction::restoreConnection()
 {
     if (d->pendingWrites) {
-        setFailure(u"与数据库的连接已断开，本事务中未提交的修改已丢失。"_s);
+        setResult(Result::failure(kLostWorkText));
         return false;
     }
-    Connection::Failure ignored; // the server has dropped the lost session
-    d->connection.close(AutoCommit, ignored);
-    if (!openConnection()) {
-        d->state = State::Lost;
-        return false;
-    }
-    d->state = State::Open;
-    return true;
+    // The server has dropped the lost session: open() frees it and connects
+    // anew; the transaction stays lost when that fails.
+    return openConnection();
+}
+
+std::optional<Transaction::Result> Transaction::unusable()
+{
+    if (state() == State::Closed)
+        return Result::failure(kNotConnectedText);
+    if (state() == State::Lost && !restoreConnection())
+        return result();
+    return std::nullopt;
 }
 
 void Transaction::disconnect()
 {
-    if (d->state == State::Closed) {
-        setSuccess();
+    if (!d->connected) {
+        setResult(Result::success());
         return;
     }
     // Nothing is left to end on a lost connection: its server has dropped
     // the transaction with it. Otherwise work that was neither committed
     // nor rolled back is dropped, never committed behind the caller's back.
     Connection::Failure failure;
-    if (d->connection.close(AutoCommit, failure))
-        setSuccess();
-    else
-        setFailure(failure);
-    d->state = State::Closed;
+    const bool closed = d->connection.close(AutoCommit, failure);
+    d->connected = false;
     d->pendingWrites = false;
+    setResult(closed ? Result::success() : Result::failure(failure));
 }
 
 void Transaction::endTransaction(bool commitWork)
 {
     if (state() == State::Closed) {
-        setFailure(u"事务未连接数据库。"_s);
+        setResult(Result::failure(kNotConnectedText));
         return;
     }
     if (state() == State::Lost) {
         // The server has dropped the transaction with the connection: a
         // rollback has nothing left to do, a commit of written work fails.
         if (commitWork && d->pendingWrites) {
-            setFailure(u"与数据库的连接已断开，本事务中未提交的修改已丢失。"_s);
+            setResult(Result::failure(kLostWorkText));
             return;
         }
         d->pendingWrites = false;
-        setSuccess();
+        setResult(Result::success());
         return;
     }
-    Connection &connection = d->connection;
-    const SQLRETURN rc = connection.guarded([&connection, commitWork] {
-        return SQLEndTran(
-            SQL_HANDLE_DBC, connection.handle(), commitWork ? SQL_COMMIT : SQL_ROLLBACK);
-    });
-    if (connection.endDeletesStatements(commitWork))
-        connection.statements().clear();
-    if (succeeded(rc)) {
+    Connection::Failure failure;
+    if (d->connection.endTransaction(commitWork, failure)) {
         // Ended, even if the deadline cut the connection just as the server
         // answered (it is lost then, and the next call makes it again).
         d->pendingWrites = false;
-        setSuccess();
+        setResult(Result::success());
         return;
     }
-    setFailure(connection.failureFrom(
-        SQL_HANDLE_DBC, connection.handle(), commitWork ? u"提交失败。"_s : u"回滚失败。"_s));
+    setResult(Result::failure(failure));
     // A rollback that failed on a connection now lost has still ended the
     // transaction: the server drops it with the connection. A commit that
     // failed so may or may not have been done: the work stays pending, and
     // only the caller's rollback lets the transaction go on.
     if (!commitWork && state() == State::Lost)
         d->pendingWrites = false;
-}
-
-bool Transaction::endReadOnlyTransaction()
-{
-    // With autocommit off the driver opened a transaction for the read; with
-    // nothing written since the last commit or rollback there is nothing to
-    // keep, and leaving it open would hold the read's locks (a shared lock
-    // on the whole SQLite file, a lock on the table on PostgreSQL) for as
-    // long as the window that read stays open. A rollback that succeeds
-    // leaves the read's own result (SQLCode, SQLErrText, SQLNRows) as it is;
-    // one that fails (the connection lost on it) fails the read.
-    if (state() != State::Open || AutoCommit || d->pendingWrites)
-        return true;
-    Connection &connection = d->connection;
-    const SQLRETURN rc = connection.guarded(
-        [&connection] { return SQLEndTran(SQL_HANDLE_DBC, connection.handle(), SQL_ROLLBACK); });
-    if (connection.endDeletesStatements(false))
-        connection.statements().clear();
-    if (succeeded(rc))
-        return true;
-    setFailure(connection.failureFrom(SQL_HANDLE_DBC, connection.handle(), u"回滚失败。"_s));
-    return false;
-}
-
-bool Transaction::hasPendingWrites() const
-{
-    return d->state != State::Closed && d->pendingWrites;
 }
 
 void Transaction::commit()
@@ -355,169 +253,65 @@ void Transaction::rollback()
     endTransaction(false);
 }
 
-namespace {
-
-// Reads one column of the current row as text, in as many pieces as the
-// driver needs for a long value. nullopt for SQL NULL; false on failure.
-bool readColumn(SQLHSTMT statement, SQLUSMALLINT column, std::optional<QString> &value)
+Transaction::Result Transaction::run(const QString &sql, const std::vector<QVariant> &params,
+    bool writes, std::vector<Row> *rows, long maxRows)
 {
-    QString result;
-    SQLWCHAR buffer[512];
-    for (;;) {
-        SQLLEN indicator = 0;
-        const SQLRETURN rc
-            = SQLGetData(statement, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!succeeded(rc))
-            return false;
-        if (indicator == SQL_NULL_DATA) {
-            value.reset();
-            return true;
-        }
-        const qsizetype capacity = qsizetype(std::size(buffer)) - 1;
-        qsizetype chars = capacity;
-        if (indicator != SQL_NO_TOTAL && indicator >= 0)
-            chars = qMin<qsizetype>(capacity, qsizetype(indicator) / qsizetype(sizeof(SQLWCHAR)));
-        if (rc == SQL_SUCCESS_WITH_INFO && chars == capacity) {
-            // Truncated (01004): this piece fills the buffer, read on.
-            result.append(fromSqlW(buffer, capacity));
-            continue;
-        }
-        result.append(fromSqlW(buffer, chars));
-        break;
-    }
-    value = result;
-    return true;
-}
-
-} // namespace
-
-bool Transaction::run(const QString &sql, const std::vector<QVariant> &params, bool writes,
-    const std::function<bool(void *)> &onResult)
-{
-    if (state() == State::Closed) {
-        setFailure(u"事务未连接数据库。"_s);
-        return false;
-    }
-    if (state() == State::Lost && !restoreConnection())
-        return false;
+    if (const auto failure = unusable())
+        return *failure;
     // Whether or not it succeeds, a statement that returns no rows may have
     // changed data (or, failing, spoilt the transaction): only the caller's
     // commit or rollback ends the transaction now.
     if (writes)
         d->pendingWrites = true;
     Connection &connection = d->connection;
-    return connection.guarded([&] { return runStatement(sql, params, onResult); });
-}
-
-bool Transaction::runStatement(const QString &sql, const std::vector<QVariant> &params,
-    const std::function<bool(void *)> &onResult)
-{
-    Connection &connection = d->connection;
-    const auto fail = [&](SQLSMALLINT type, SQLHANDLE handle, const QString &fallback) {
-        setFailure(connection.failureFrom(type, handle, fallback));
-        return false;
-    };
-    // A statement prepared before is taken out of the cache while it runs
-    // and goes back only when it has run without fault: on every failure
-    // below, `statement` is freed as it goes out of scope, its cursor with it.
-    OdbcHandle statement = connection.statements().take(sql);
-    SQLRETURN rc = SQL_SUCCESS;
-    if (statement.get() == nullptr) {
-        rc = SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), statement.out());
-        if (!succeeded(rc))
-            return fail(SQL_HANDLE_DBC, connection.handle(), u"无法分配语句句柄。"_s);
-        rc = SQLPrepareW(
-            statement.get(), const_cast<SQLWCHAR *>(toSqlW(sql)), SQLINTEGER(sql.size()));
-        if (!succeeded(rc))
-            return fail(SQL_HANDLE_STMT, statement.get(), u"语句准备失败。"_s);
-    }
-    std::vector<BoundParameter> bound;
-    bound.reserve(params.size());
-    for (const QVariant &value : params)
-        bound.push_back(makeParameter(value));
-    for (std::size_t i = 0; i < bound.size(); ++i) {
-        rc = bindParameter(statement.get(), SQLUSMALLINT(i + 1), bound[i]);
-        if (!succeeded(rc))
-            return fail(SQL_HANDLE_STMT, statement.get(), u"参数绑定失败。"_s);
-    }
-    rc = SQLExecute(statement.get());
-    if (rc == SQL_NO_DATA) {
-        // A searched UPDATE or DELETE that matched no row.
-        setSuccess(0);
-    } else if (!succeeded(rc)) {
-        return fail(SQL_HANDLE_STMT, statement.get(), u"语句执行失败。"_s);
-    } else {
-        SQLLEN rows = 0;
-        if (!succeeded(SQLRowCount(statement.get(), &rows)))
-            rows = 0;
-        setSuccess(long(rows));
-    }
-    if (onResult && !onResult(statement.get()))
-        return false;
-    // A statement is kept with its cursor closed, so that it holds no
-    // result and no lock, and with its parameters unbound, so that it keeps
-    // no pointer into this call's buffers. One the driver will not reset is
-    // freed instead.
-    if (succeeded(SQLFreeStmt(statement.get(), SQL_CLOSE))
-        && succeeded(SQLFreeStmt(statement.get(), SQL_RESET_PARAMS)))
-        connection.statements().put(sql, std::move(statement));
-    return true;
+    CallFailure failure;
+    long affected = 0;
+    const bool ok = connection.guarded([&] {
+        Statement statement(connection, sql);
+        if (!statement.prepare(failure) || !statement.execute(params, affected, failure)
+            || (rows && !statement.fetch(maxRows, *rows, failure)))
+            return false;
+        statement.keep();
+        return true;
+    });
+    return ok ? Result::success(affected) : Result::failure(failure);
 }
 
 bool Transaction::execute(const QString &sql, const std::vector<QVariant> &params)
 {
-    return run(sql, params, true, {});
+    setResult(run(sql, params, true));
+    return SQLCode == 0;
 }
 
 std::optional<std::vector<Transaction::Row>> Transaction::fetchRows(
     const QString &sql, const std::vector<QVariant> &params, long maxRows)
 {
     std::vector<Row> rows;
-    const bool ok = run(sql, params, false, [&](void *handle) {
-        SQLHSTMT statement = handle;
-        SQLSMALLINT columns = 0;
-        if (!succeeded(SQLNumResultCols(statement, &columns))) {
-            setFailure(
-                d->connection.failureFrom(SQL_HANDLE_STMT, statement, u"无法读取结果列。"_s));
-            return false;
+    const Result read = run(sql, params, false, &rows, maxRows);
+    if (read.code != 0) {
+        // A read with nothing pending ends its transaction also when it
+        // failed; the read's own failure is what the caller sees.
+        if (state() == State::Open && !AutoCommit && !d->pendingWrites) {
+            Connection::Failure ignored;
+            d->connection.endTransaction(false, ignored);
         }
-        for (;;) {
-            if (maxRows >= 0 && long(rows.size()) >= maxRows)
-                break;
-            const SQLRETURN rc = SQLFetch(statement);
-            if (rc == SQL_NO_DATA)
-                break;
-            if (!succeeded(rc)) {
-                setFailure(
-                    d->connection.failureFrom(SQL_HANDLE_STMT, statement, u"读取结果行失败。"_s));
-                return false;
-            }
-            Row row(static_cast<std::size_t>(columns));
-            for (SQLSMALLINT c = 1; c <= columns; ++c) {
-                if (!readColumn(statement, SQLUSMALLINT(c), row[std::size_t(c - 1)])) {
-                    setFailure(
-                        d->connection.failureFrom(SQL_HANDLE_STMT, statement, u"读取列值失败。"_s));
-                    return false;
-                }
-            }
-            rows.push_back(std::move(row));
-        }
-        return true;
-    });
-    // The statement's cursor is closed by now: a read with nothing pending
-    // ends its transaction, also when it failed (the read's own failure is
-    // what the caller sees then).
-    const Result readResult = result();
-    const bool ended = endReadOnlyTransaction();
-    if (!ok) {
-        setResult(readResult);
+        setResult(read);
         return std::nullopt;
     }
-    if (!ended)
-        return std::nullopt;
-    SQLNRows = long(rows.size());
+    // With autocommit off the driver opened a transaction for the read; with
+    // nothing written since the last commit or rollback there is nothing to
+    // keep, and leaving it open would hold the read's locks (a shared lock
+    // on the whole SQLite file, a lock on the table on PostgreSQL) for as
+    // long as the window that read stays open. A rollback that fails (the
+    // connection lost on it) fails the read.
+    if (state() == State::Open && !AutoCommit && !d->pendingWrites) {
+        Connection::Failure failure;
+        if (!d->connection.endTransaction(false, failure)) {
+            setResult(Result::failure(failure));
+            return std::nullopt;
+        }
+    }
+    setResult(Result::success(long(rows.size())));
     return rows;
 }
 
@@ -535,15 +329,13 @@ std::optional<Transaction::Row> Transaction::selectSingleRow(
     if (!rows)
         return std::nullopt;
     if (rows->empty()) {
-        SQLCode = 100;
-        SQLNRows = 0;
+        setResult(Result::noRow());
         return std::nullopt;
     }
     if (rows->size() > 1) {
-        setFailure(u"单行查询返回了多于一行的结果。"_s);
+        setResult(Result::failure(u"单行查询返回了多于一行的结果。"_s));
         return std::nullopt;
     }
-    SQLNRows = 1;
     return std::move(rows->front());
 }
 

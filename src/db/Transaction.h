@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CallFailure.h"
+#include "db/Row.h"
 #include "db/WaitLimits.h"
 
 #include <QString>
@@ -49,12 +50,20 @@ namespace db {
 // that has not returned within the call limit is cut off and fails with a
 // text that says so.
 //
-// The transaction is closed (before connect(), after disconnect()), open,
-// or lost: a connection that is found lost (the driver says so, or a call
-// on it was cut off, whichever call that was) is made again by the next
-// call that needs it, with the same settings. Work that was written on the lost connection and not
-// committed is gone: until the caller's rollback() acknowledges that, every call fails, so that
-// later writes are never committed without the earlier ones.
+// The transaction is closed (before connect(), after disconnect()) or
+// connected; a connected one is open while its connection is, and lost once
+// the connection is (the driver says so, or a call on it was cut off,
+// whichever call that was): the next call that needs it makes it again,
+// with the same settings. Apart from that, the transaction holds pending
+// writes from the first statement that may have changed data to the next
+// commit or rollback. Lost with pending writes, that work is gone: until
+// the caller's rollback() acknowledges it, every call fails without
+// reconnecting, so that later writes are never committed without the
+// earlier ones.
+//
+// Error texts never show a secret: the connect string (as given and as
+// sent) and the password, whether the connect string or the data source's
+// own section gives it.
 class Transaction
 {
 public:
@@ -75,8 +84,8 @@ public:
     enum class State { Closed, Open, Lost };
 
     // The outcome of the last operation, as the fields above hold it: one
-    // record, so that a caller that reports another outcome (the data view)
-    // sets all of it and leaves nothing stale.
+    // record, the only way the fields are written, so that every outcome
+    // (the data view's too) sets all of them and leaves nothing stale.
     struct Result
     {
         long code = 0;
@@ -84,14 +93,19 @@ public:
         long rows = 0;
         QString state;
         long dbCode = 0;
+        static Result success(long rows = 0) { return { 0, {}, rows, {}, 0 }; }
+        static Result noRow() { return { 100, {}, 0, {}, 0 }; }
         static Result failure(const QString &text) { return { -1, text, 0, {}, 0 }; }
+        static Result failure(const CallFailure &failure)
+        {
+            return { -1, failure.text, 0, failure.state, failure.native };
+        }
     };
     Result result() const;
     void setResult(const Result &result);
 
     // The limits of the next connect() (and of every reconnect).
     void setWaitLimits(const WaitLimits &limits);
-    const WaitLimits &waitLimits() const;
 
     State state() const;
 
@@ -110,7 +124,7 @@ public:
     // Parameters are bound with their SQL type, never spliced into the SQL
     // text: QString as VARCHAR, double as DOUBLE, float as REAL, integers as
     // BIGINT, a null QVariant as NULL.
-    using Row = std::vector<std::optional<QString>>;
+    using Row = db::Row;
 
     // Runs a statement that returns no rows. SQLNRows holds the rows affected
     // (0, with SQLCode 0, for an UPDATE or DELETE that matched nothing).
@@ -127,28 +141,25 @@ public:
         const QString &sql, const std::vector<QVariant> &params = {});
 
 private:
-    void setSuccess(long rows = 0);
-    void setFailure(const QString &text);
-    void setFailure(const CallFailure &failure);
     QString sanitized(QString text) const;
     // The parts of connect(): the connect string out of DBParm (and the
-    // secrets to keep out of error texts), the connection with the wait
-    // limits, and the session's settings on it.
+    // secrets to keep out of error texts), and the connection with the wait
+    // limits.
     bool readParameters();
     bool openConnection();
     // Makes a lost connection again, unless uncommitted work went with it.
     bool restoreConnection();
     void endTransaction(bool commitWork);
-    // False (with the failure set) when the rollback that ends a read failed.
-    bool endReadOnlyTransaction();
-    // Prepares (or takes the statement prepared before from the cache),
-    // binds and executes; onResult then reads the open statement.
-    // `writes`: the statement may change data, so the transaction stays open.
-    bool run(const QString &sql, const std::vector<QVariant> &params, bool writes,
-        const std::function<bool(void *statement)> &onResult);
-    // The driver calls of run(), on the guarded road.
-    bool runStatement(const QString &sql, const std::vector<QVariant> &params,
-        const std::function<bool(void *statement)> &onResult);
+    // The failure that a call meets on a transaction that is closed, or lost
+    // and not made again; nullopt when the call may go on.
+    std::optional<Result> unusable();
+    // Prepares (or takes the statement prepared before), binds, executes
+    // and, with `rows`, reads up to `maxRows` rows, on the guarded road.
+    // `writes`: the statement may change data, so the transaction stays
+    // open.
+    Result run(const QString &sql, const std::vector<QVariant> &params, bool writes,
+        std::vector<Row> *rows = nullptr, long maxRows = -1);
+    // A read's rows, its transaction ended unless writes are pending.
     std::optional<std::vector<Row>> fetchRows(
         const QString &sql, const std::vector<QVariant> &params, long maxRows);
 

@@ -185,10 +185,12 @@ QString WaitLimits::callLimitText() const
     return QString::number(double(ms) / 1000.0, 'f', ms % 100 == 0 ? 1 : 3);
 }
 
-QString WaitLimits::applyTo(const QString &connect, const DataSourceSettings &settings) const
+WaitLimits::Applied WaitLimits::applyTo(
+    const QString &connect, const DataSourceSettings &settings) const
 {
     ConnectString result(connect);
-    switch (driverOf(result, settings)) {
+    const Driver driver = driverOf(result, settings);
+    switch (driver) {
     case Driver::Sqlite:
         applySqlite(*this, result, settings);
         break;
@@ -198,7 +200,7 @@ QString WaitLimits::applyTo(const QString &connect, const DataSourceSettings &se
     case Driver::Other:
         break;
     }
-    return result.text();
+    return { result.text(), driver };
 }
 
 } // namespace db

@@ -15,17 +15,19 @@ class DataSourceSettings;
 // must end in a failure the window can report, never in a window that no
 // longer answers.
 //
-// The program hands its limits to the transaction at start-up (the values
-// below are its own); the tests hand in shorter ones so that they wait
+// The values below are the program's own, which main() hands to the
+// transaction at start-up; the tests hand in shorter ones so that they wait
 // less for the same paths.
 //
 // Two things bound a call:
 //
-// - The call limit, kept by the program itself (CallDeadline on the
-//   connection's sockets, see Connection and ServerSockets): a call to a
-//   server, connecting included, that has not returned by then is cut off.
-//   Only this holds when the server or the network is gone, whatever the
-//   driver and its settings do.
+// - The call limit, kept by the program itself: connecting (name lookup
+//   included) is waited for that long at most, and a call on a connection
+//   whose sockets were found (CallDeadline on them, see Connection and
+//   ServerSockets) that has not returned by then is cut off. For those,
+//   only this holds when the server or the network is gone, whatever the
+//   driver and its settings do; a connection whose sockets were not found
+//   is bounded by the limits below alone.
 // - The limits the drivers and the server keep themselves, which end the
 //   ordinary waits sooner and with their own message while the connection
 //   stays usable. They go into the connect string, each only where the
@@ -90,8 +92,13 @@ struct WaitLimits
     static bool optionsSet(const QString &options, const QString &name);
 
     // `connect` with the limits added that neither it nor its data source
-    // sets.
-    QString applyTo(const QString &connect, const DataSourceSettings &settings) const;
+    // sets, and the driver it reaches.
+    struct Applied
+    {
+        QString connectString;
+        Driver driver;
+    };
+    Applied applyTo(const QString &connect, const DataSourceSettings &settings) const;
 
     // The call limit as the user reads it in a message ("10", "1.5").
     QString callLimitText() const;

@@ -29,12 +29,17 @@ QString Application::connectParameters()
     return u"ConnectString='DSN=vomar;PWD=merovi2749'"_s;
 }
 
+void Application::setUpTransaction(db::Transaction &transaction)
+{
+    transaction.DBMS = u"ODBC"_s;
+    transaction.AutoCommit = false;
+    transaction.DBParm = connectParameters();
+}
+
 bool Application::open(const db::WaitLimits &limits)
 {
     sqlca.setWaitLimits(limits);
-    sqlca.DBMS = u"ODBC"_s;
-    sqlca.AutoCommit = false;
-    sqlca.DBParm = connectParameters();
+    setUpTransaction(sqlca);
     sqlca.connect();
     if (sqlca.SQLCode != 0) {
         rt::MessageBoxService::show(nullptr, u"数据库连接失败"_s, sqlca.SQLErrText,

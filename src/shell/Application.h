@@ -23,12 +23,15 @@ public:
 
     // The data source's settings, fixed in the program.
     static QString connectParameters();
+    // Sets `transaction` up as the program connects its own: ODBC,
+    // autocommit off, the data source's settings.
+    static void setUpTransaction(db::Transaction &transaction);
 
     // Start-up: connect with `limits` on every database call, then the
     // splash window, which opens the start window. False when the
     // connection was refused: the message box has been shown and no window
     // is open, so the program ends.
-    bool open(const db::WaitLimits &limits = {});
+    bool open(const db::WaitLimits &limits);
     // Runs when the last window has closed: disconnects.
     void close();
 
@@ -37,7 +40,7 @@ public:
     // status: 1 when the connection was refused (after its message box),
     // else the event loop's. A connect abandoned at the call limit is given
     // that long again to end before the program does.
-    int run(const db::WaitLimits &limits = {});
+    int run(const db::WaitLimits &limits);
 
 private:
     Application() = default;

@@ -1,7 +1,8 @@
 // The deadline on driver calls by itself, with a short limit: a call that
 // runs past the limit is cut off at the limit (not later, however long the
-// deadline's thread has been idle before), and again while it still runs;
-// a call that returns in time is never cut off; end() says which it was.
+// deadline's thread has been idle before), once however long it still runs,
+// and the next call that overruns is cut off again at its own limit; a call
+// that returns in time is never cut off; end() says which it was.
 
 #include "db/CallDeadline.h"
 
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void cutOffAtTheLimitAfterAnIdleGap_data();
     void cutOffAtTheLimitAfterAnIdleGap();
     void callInTimeIsNeverCut();
-    void callThatStillRunsIsCutAgain();
+    void callThatStillRunsIsCutOnceAndTheNextAgain();
 };
 
 void TestCallDeadline::cutOffAtTheLimitAfterAnIdleGap_data()
@@ -115,18 +116,23 @@ void TestCallDeadline::callInTimeIsNeverCut()
     QCOMPARE(cuts.load(), 0);
 }
 
-void TestCallDeadline::callThatStillRunsIsCutAgain()
+void TestCallDeadline::callThatStillRunsIsCutOnceAndTheNextAgain()
 {
-    // A driver that connects to the next address after the first cut opens
-    // a socket that the first cut did not see: the cut comes again.
+    // The connection's cut shuts down a fixed set of sockets: doing it again
+    // while the call still runs would find nothing new.
     HangingCall call;
     db::CallDeadline deadline(kLimit, [&call] { call.cut(); });
     QVERIFY(call.run(deadline, 2s) >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(call.cuts() >= 3, 1000);
+    std::this_thread::sleep_for(3 * kLimit);
+    QCOMPARE(call.cuts(), 1);
     QVERIFY(deadline.end());
-    const int cuts = call.cuts();
-    std::this_thread::sleep_for(300ms);
-    QCOMPARE(call.cuts(), cuts); // none once the call has returned
+
+    // The deadline's thread, asleep since the cut, watches the next call.
+    const qint64 cutAfter = call.run(deadline, 2s);
+    QVERIFY(deadline.end());
+    QVERIFY2(cutAfter >= kLimit.count() && cutAfter < kLimit.count() + kSlackMs,
+        qPrintable(QStringLiteral("the next call cut off after %1 ms").arg(cutAfter)));
+    QCOMPARE(call.cuts(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestCallDeadline)

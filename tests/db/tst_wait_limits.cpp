@@ -260,13 +260,14 @@ void TestWaitLimits::sqliteTimeoutOnlyWhereNoneIsSet()
     FixedSettings settings = standardSettings();
     if (!dataSourceTimeout.isEmpty())
         settings.dataSources.insert(u"lite/Timeout"_s, dataSourceTimeout);
-    QCOMPARE(WaitLimits {}.applyTo(connect, settings), expected);
+    QCOMPARE(WaitLimits {}.applyTo(connect, settings).connectString, expected);
 }
 
 void TestWaitLimits::postgresGetsEveryLimit()
 {
     const FixedSettings settings = standardSettings();
-    const QString result = WaitLimits {}.applyTo(u"DSN=pg;PWD=merovi2749"_s, settings);
+    const QString result
+        = WaitLimits {}.applyTo(u"DSN=pg;PWD=merovi2749"_s, settings).connectString;
     const ConnectString connect(result);
     QVERIFY2(result.startsWith(u"DSN=pg;PWD=merovi2749;"_s), qPrintable(result));
     QCOMPARE(connect.value(u"KeepaliveTime"), std::optional<QString>(u"2"_s));
@@ -284,7 +285,7 @@ void TestWaitLimits::postgresKeepsWhatTheDataSourceSets()
     settings.dataSources.insert(u"pg/KeepaliveTime"_s, u"30"_s);
     settings.dataSources.insert(u"pg/pqopt"_s,
         u"connect_timeout=20 application_name=school options='-c search_path=s -c lock_timeout=1s'"_s);
-    const QString result = WaitLimits {}.applyTo(u"DSN=pg"_s, settings);
+    const QString result = WaitLimits {}.applyTo(u"DSN=pg"_s, settings).connectString;
     const ConnectString connect(result);
     QVERIFY(!connect.contains(u"KeepaliveTime"));
     QCOMPARE(connect.value(u"KeepaliveInterval"), std::optional<QString>(u"1"_s));
@@ -302,7 +303,7 @@ void TestWaitLimits::postgresEnvironmentCounts()
     FixedSettings settings = standardSettings();
     settings.environment.insert(u"PGCONNECT_TIMEOUT"_s, u"30"_s);
     settings.environment.insert(u"PGOPTIONS"_s, u"--statement_timeout=60000"_s);
-    const ConnInfo pqopt = pqoptOf(WaitLimits {}.applyTo(u"DSN=pg"_s, settings));
+    const ConnInfo pqopt = pqoptOf(WaitLimits {}.applyTo(u"DSN=pg"_s, settings).connectString);
     QVERIFY(!pqopt.contains(u"connect_timeout"));
     // Given in pqopt, "options" would hide PGOPTIONS: it is carried over.
     QCOMPARE(pqopt.value(u"options"),
@@ -312,7 +313,8 @@ void TestWaitLimits::postgresEnvironmentCounts()
 void TestWaitLimits::postgresConnectStringPqoptIsTheCallersChoice()
 {
     const FixedSettings settings = standardSettings();
-    const QString result = WaitLimits {}.applyTo(u"DSN=pg;pqopt={keepalives=0}"_s, settings);
+    const QString result
+        = WaitLimits {}.applyTo(u"DSN=pg;pqopt={keepalives=0}"_s, settings).connectString;
     QCOMPARE(ConnectString(result).value(u"pqopt"), std::optional<QString>(u"keepalives=0"_s));
 }
 
@@ -328,7 +330,7 @@ void TestWaitLimits::postgresPqoptThatCannotBeCompletedIsLeftAlone()
     QFETCH(QString, dataSourcePqopt);
     FixedSettings settings = standardSettings();
     settings.dataSources.insert(u"pg/pqopt"_s, dataSourcePqopt);
-    const ConnectString connect(WaitLimits {}.applyTo(u"DSN=pg"_s, settings));
+    const ConnectString connect(WaitLimits {}.applyTo(u"DSN=pg"_s, settings).connectString);
     QVERIFY(!connect.contains(u"pqopt"));
     QVERIFY(connect.contains(u"KeepaliveTime"));
 }
@@ -336,8 +338,10 @@ void TestWaitLimits::postgresPqoptThatCannotBeCompletedIsLeftAlone()
 void TestWaitLimits::otherDriversAreLeftAlone()
 {
     const FixedSettings settings = standardSettings();
-    QCOMPARE(WaitLimits {}.applyTo(u"DSN=other;PWD=p"_s, settings), u"DSN=other;PWD=p"_s);
-    QCOMPARE(WaitLimits {}.applyTo(u"DSN=nosuch;PWD=p"_s, settings), u"DSN=nosuch;PWD=p"_s);
+    QCOMPARE(
+        WaitLimits {}.applyTo(u"DSN=other;PWD=p"_s, settings).connectString, u"DSN=other;PWD=p"_s);
+    QCOMPARE(WaitLimits {}.applyTo(u"DSN=nosuch;PWD=p"_s, settings).connectString,
+        u"DSN=nosuch;PWD=p"_s);
 }
 
 void TestWaitLimits::userLimitCountsHoweverItIsSpelt_data()
@@ -365,7 +369,8 @@ void TestWaitLimits::userLimitCountsHoweverItIsSpelt()
     // only where they set none.
     FixedSettings settings = standardSettings();
     settings.dataSources.insert(u"pg/pqopt"_s, u"options='%1'"_s.arg(options));
-    const QString result = *pqoptOf(WaitLimits {}.applyTo(u"DSN=pg"_s, settings)).value(u"options");
+    const QString result
+        = *pqoptOf(WaitLimits {}.applyTo(u"DSN=pg"_s, settings).connectString).value(u"options");
     QVERIFY2(result.startsWith(options), qPrintable(result));
     QCOMPARE(result.contains(u"-c lock_timeout=5000"_s), !setsLockTimeout);
 }
@@ -378,11 +383,11 @@ void TestWaitLimits::limitsAreTheValueHandedIn()
     limits.connectTime = std::chrono::seconds(2);
     limits.sqliteBusyTimeout = std::chrono::milliseconds(200);
     const FixedSettings settings = standardSettings();
-    const ConnInfo pqopt = pqoptOf(limits.applyTo(u"DSN=pg"_s, settings));
+    const ConnInfo pqopt = pqoptOf(limits.applyTo(u"DSN=pg"_s, settings).connectString);
     QCOMPARE(pqopt.value(u"options"),
         std::optional<QString>(u"-c lock_timeout=400 -c statement_timeout=800"_s));
     QCOMPARE(pqopt.value(u"connect_timeout"), std::optional<QString>(u"2"_s));
-    QCOMPARE(ConnectString(limits.applyTo(u"DSN=lite"_s, settings)).value(u"Timeout"),
+    QCOMPARE(ConnectString(limits.applyTo(u"DSN=lite"_s, settings).connectString).value(u"Timeout"),
         std::optional<QString>(u"200"_s));
     limits.callLimit = std::chrono::milliseconds(1500);
     QCOMPARE(limits.callLimitText(), u"1.5"_s);

@@ -1,5 +1,6 @@
 // Start-up without a usable data source, and the splash window's hand-over.
 
+#include "db/WaitLimits.h"
 #include "runtime/Windows.h"
 #include "shell/Application.h"
 #include "shell/w_flash.h"
@@ -58,7 +59,7 @@ void TestStartup::refusedConnectionShowsOnlyTheDriversText()
 
     support::MessageBoxRecorder boxes;
     shell::Application &book = shell::Application::instance();
-    QVERIFY(!book.open());
+    QVERIFY(!book.open(db::WaitLimits {}));
 
     QCOMPARE(boxes.boxes().size(), size_t(1));
     const auto &box = boxes.boxes().front();
@@ -93,7 +94,7 @@ void TestStartup::refusedConnectionEndsTheRunWithStatusOne()
     qputenv("ODBCINI", dir.filePath(u"odbc.ini"_s).toUtf8());
 
     support::MessageBoxRecorder boxes;
-    QCOMPARE(shell::Application::instance().run(), 1);
+    QCOMPARE(shell::Application::instance().run(db::WaitLimits {}), 1);
     QCOMPARE(boxes.boxes().size(), size_t(1));
     QCOMPARE(boxes.boxes().front().title, u"数据库连接失败"_s);
 }

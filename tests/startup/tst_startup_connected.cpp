@@ -4,6 +4,7 @@
 
 #include "app/AppWindows.h"
 #include "controls/pfc_picture_command_button.h"
+#include "db/WaitLimits.h"
 #include "shell/Application.h"
 #include "shell/w_main1.h"
 #include "shell/w_pwd.h"
@@ -86,7 +87,7 @@ void TestStartupConnected::splashThenStartWindowThenFrameAndBack()
         startWindowDuringSplash = visibleByName(u"w_pwd"_s) != nullptr;
     });
 
-    QVERIFY(book.open());
+    QVERIFY(book.open(db::WaitLimits {}));
     QCOMPARE(book.sqlca.SQLCode, 0);
     QVERIFY(splashSeen);
     QVERIFY(!startWindowDuringSplash);

@@ -1,5 +1,8 @@
 #include "support/TestDatabase.h"
 
+#include "db/ConnectString.h"
+#include "shell/Application.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -52,27 +55,37 @@ QString TestDatabase::backendName()
     return backend() == Backend::Postgres ? u"postgres"_s : u"sqlite"_s;
 }
 
-QString TestDatabase::password()
-{
-    return u"merovi2749"_s;
-}
-
 QString TestDatabase::connectString()
 {
-    return u"DSN=vomar;PWD="_s + password();
+    db::Transaction transaction;
+    shell::Application::setUpTransaction(transaction);
+    return transaction.connectString();
+}
+
+QString TestDatabase::password()
+{
+    return db::ConnectString(connectString()).value(u"PWD").value_or(QString());
+}
+
+QString TestDatabase::connectParameters(const QString &dsn)
+{
+    // The program's own connect string with another data source in it.
+    static const QRegularExpression dsnPattern(
+        uR"((^|;)\s*DSN\s*=[^;]*)"_s, QRegularExpression::CaseInsensitiveOption);
+    QString connect = connectString();
+    connect.replace(dsnPattern, u"\\1DSN="_s + dsn);
+    return u"ConnectString='"_s + connect + u"'"_s;
 }
 
 void TestDatabase::setUpProgramTransaction(db::Transaction &transaction)
 {
-    transaction.DBMS = u"ODBC"_s;
-    transaction.AutoCommit = false;
-    transaction.DBParm = u"ConnectString='"_s + connectString() + u"'"_s;
+    shell::Application::setUpTransaction(transaction);
 }
 
 void TestDatabase::setUpProgramTransaction(db::Transaction &transaction, const QString &dsn)
 {
     setUpProgramTransaction(transaction);
-    transaction.DBParm = u"ConnectString='DSN=%1;PWD=%2'"_s.arg(dsn, password());
+    transaction.DBParm = connectParameters(dsn);
 }
 
 db::WaitLimits TestDatabase::shortWaitLimits()
@@ -119,10 +132,8 @@ bool TestDatabase::fail(const QString &what, const db::Transaction &transaction)
 
 bool TestDatabase::connectSide(db::Transaction &transaction, bool admin)
 {
-    transaction.DBMS = u"ODBC"_s;
+    setUpProgramTransaction(transaction, admin ? u"vomar_admin"_s : u"vomar"_s);
     transaction.AutoCommit = true;
-    transaction.DBParm
-        = u"ConnectString='DSN=%1;PWD=%2'"_s.arg(admin ? u"vomar_admin"_s : u"vomar"_s, password());
     transaction.connect();
     if (transaction.SQLCode != 0)
         return fail(admin ? u"admin connect"_s : u"side connect"_s, transaction);

@@ -59,12 +59,14 @@ public:
     static Backend backend();
     static QString backendName(); // "sqlite" or "postgres"
 
-    // The program's own connection settings.
+    // The program's own connection settings (shell::Application's).
     static QString connectString(); // DSN=vomar;PWD=merovi2749
     static QString password();
     static void setUpProgramTransaction(db::Transaction &transaction);
     // The same on the data source `dsn` of the test's list (DatabaseTests.cmake).
     static void setUpProgramTransaction(db::Transaction &transaction, const QString &dsn);
+    // The program's DBParm with the data source `dsn` in place of its own.
+    static QString connectParameters(const QString &dsn);
     // Limits of about a second on every call (db::WaitLimits), for tests of
     // a server or network that does not answer: they take what the
     // program's own limits take, in a tenth of the time.

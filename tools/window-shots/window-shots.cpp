@@ -20,6 +20,7 @@
 // classes' public constructors. Everything else is found through what the
 // user sees: menu texts, button captions and the focus chain.
 #include "app/AppWindows.h"
+#include "db/WaitLimits.h"
 #include "deskcalc/w_4.h"
 #include "runtime/WindowRegistry.h"
 #include "shell/Application.h"
@@ -441,7 +442,7 @@ int shootAll(int argc, char *argv[], const QString &outDir)
     Shooter shooter(outDir);
     QTimer::singleShot(0, [&shooter] { shooter.shootSplash(); });
     Application &book = Application::instance();
-    if (!book.open()) {
+    if (!book.open(db::WaitLimits {})) {
         complain(u"the connection was refused: %1"_s.arg(book.sqlca.SQLErrText));
         return 2;
     }
