@@ -76,6 +76,9 @@ CREATE ROLE $role LOGIN CREATEDB PASSWORD '$password';
 -- busy in a test's database; that needs the right to signal backends.
 GRANT pg_signal_backend TO $role;
 CREATE DATABASE kelvaro OWNER $role;
+-- A role whose password holds a ";" (given in braces in a connect string),
+-- for the test that no error text shows a password.
+CREATE ROLE ${role}_semicolon LOGIN PASSWORD 'se;cret';
 SQL
     as_postgres "${psql[@]}" -U "$role" -d kelvaro -1 <"$root/data/schema.sql"
     echo "PostgreSQL test cluster running on 127.0.0.1:$port ($dir)"

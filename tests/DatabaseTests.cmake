@@ -13,7 +13,10 @@
 # maintenance database to create the test's own database). Two more reach
 # the same database for the tests of waiting: vomar_unset sets no wait of
 # its own (a data source that a school writes by hand; on PostgreSQL the
-# same as vomar), vomar_own a lock wait of 1.5 s of its own. Since no two
+# same as vomar), vomar_own a lock wait of 1.5 s of its own. Two more for
+# the tests of secrets in error texts: vomar_password gives its own
+# password, vomar_semicolon reaches PostgreSQL as a role whose password
+# holds a ";". Since no two
 # tests share a file or a database, the tests run in parallel.
 
 # The drivers: cmake/OdbcDrivers.cmake.
@@ -99,6 +102,17 @@ Driver=SQLite3
 Database=${file}
 NoCreat=1
 Timeout=1500
+
+[vomar_password]
+Driver=SQLite3
+Database=${file}
+NoCreat=1
+Password=merovi2749
+
+[vomar_semicolon]
+Driver=SQLite3
+Database=${file}
+NoCreat=1
 ")
     add_test(NAME ${name}_sqlite COMMAND ${name})
     set_tests_properties(${name}_sqlite PROPERTIES TIMEOUT ${KELVARO_DB_TEST_TIMEOUT} LABELS "db;sqlite${labels}" ENVIRONMENT
@@ -153,6 +167,20 @@ pqopt=options='-c lock_timeout=1500'
 ${common}
 Database=${database}
 pqopt=options='--LOCK-TIMEOUT=1000'
+
+[vomar_password]
+${common}
+Database=${database}
+Password=merovi2749
+
+[vomar_semicolon]
+Driver=PostgreSQL Unicode
+Servername=127.0.0.1
+Port=${port}
+Username=${KELVARO_PG_TEST_ROLE}_semicolon
+SSLMode=disable
+UseServerSidePrepare=0
+Database=${database}
 ${extra}")
 endfunction()
 

@@ -4,6 +4,7 @@
 
 #include "db/DataView.h"
 #include "db/Transaction.h"
+#include "items/XmszTable.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -11,30 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList xmszColumns = {
-    u"nj"_s,
-    u"xm_z_m"_s,
-    u"xm_5_m"_s,
-    u"xm_l_m"_s,
-    u"xm_t_m"_s,
-    u"xm_58_m"_s,
-    u"xm_w_m"_s,
-    u"xm_1_m"_s,
-    u"xm_8_w"_s,
-    u"xm_z_w"_s,
-    u"xm_5_w"_s,
-    u"xm_l_w"_s,
-    u"xm_t_w"_s,
-    u"xm_58_w"_s,
-    u"xm_w_w"_s,
-    u"xm_y_w"_s,
-};
-
-db::DataObject xmszObject()
-{
-    return { u"xmsz"_s, xmszColumns, { u"nj"_s }, { u"nj"_s } };
-}
 
 // One stored column of one year's row, read by a second connection; "<null>"
 // for SQL NULL, "<none>" when there is no such row.
@@ -98,7 +75,7 @@ void TestDataView::cleanup()
 
 void TestDataView::retrieveOfYearWithoutRowIsEmpty()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 0L);
     QCOMPARE(dw.rowCount(), 0L);
@@ -108,7 +85,7 @@ void TestDataView::retrieveOfYearWithoutRowIsEmpty()
 
 void TestDataView::insertedRowIsWrittenAndReadBackBySecondConnection()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 0L);
     QCOMPARE(dw.insertRow(0), 1L);
@@ -134,7 +111,7 @@ void TestDataView::insertedRowIsWrittenAndReadBackBySecondConnection()
     QCOMPARE(stored(m_db, u"21"_s, u"xm_58_m"_s), u"<null>"_s);
 
     // And a fresh data view reads the same back.
-    db::DataView again(xmszObject());
+    db::DataView again(items::d_xmsz());
     again.setTransObject(&m_sqlca);
     QCOMPARE(again.retrieve({ u"21"_s }), 1L);
     QCOMPARE(again.getRow(), 1L);
@@ -147,7 +124,7 @@ void TestDataView::updateWritesOnlyChangedColumns()
     QVERIFY2(m_db.exec(u"insert into xmsz (nj, xm_z_m, xm_w_m, xm_58_m, xm_58_w) "
                        "values ('22', '0', '1', 'a', 'b')"_s),
         qPrintable(m_db.lastError()));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"22"_s }), 1L);
     QCOMPARE(dw.getItemString(1, u"xm_58_m"_s), std::optional<QString>(u"a"_s));
@@ -170,7 +147,7 @@ void TestDataView::updateWritesOnlyChangedColumns()
 
 void TestDataView::secondUpdateChangesTheSameRow()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"23"_s }), 0L);
     QCOMPARE(dw.insertRow(0), 1L);
@@ -194,7 +171,7 @@ void TestDataView::secondUpdateChangesTheSameRow()
 void TestDataView::nullAndEmptyItemsReadBack()
 {
     QVERIFY(m_db.exec(u"insert into xmsz (nj, xm_z_m, xm_5_m) values ('21', NULL, '')"_s));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 1L);
     QCOMPARE(dw.getItemString(1, u"xm_z_m"_s), std::nullopt);
@@ -213,7 +190,7 @@ void TestDataView::nullAndEmptyItemsReadBack()
 void TestDataView::failedUpdateCanBeRetriedAfterRollback()
 {
     QVERIFY2(m_db.makeReadOnly(u"xmsz"_s), qPrintable(m_db.lastError()));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 0L);
     QCOMPARE(dw.insertRow(0), 1L);
@@ -238,7 +215,7 @@ void TestDataView::failedUpdateTakesBackItsEarlierRows()
     // The second new row collides with a stored key: the first, written
     // before it, must not reach the table when the caller commits anyway.
     QVERIFY(m_db.exec(u"insert into xmsz (nj, xm_z_m) values ('22', '0')"_s));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 0L);
     for (const QString &year : { u"21"_s, u"22"_s }) {
@@ -262,7 +239,7 @@ void TestDataView::failedUpdateTakesBackItsEarlierRows()
 void TestDataView::updateOfVanishedRowFails()
 {
     QVERIFY(m_db.exec(u"insert into xmsz (nj, xm_z_m) values ('21', '0')"_s));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.retrieve({ u"21"_s }), 1L);
     m_sqlca.commit();
@@ -277,7 +254,7 @@ void TestDataView::updateOfVanishedRowFails()
 
 void TestDataView::newRowWithNothingSetIsNotWritten()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.update(), 1); // nothing to write at all
     QCOMPARE(dw.insertRow(0), 1L);
@@ -293,7 +270,7 @@ void TestDataView::newRowWithNothingSetIsNotWritten()
 
 void TestDataView::chineseItemRoundTrips()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.insertRow(0), 1L);
     dw.setItem(1, u"nj"_s, u"21"_s);
@@ -301,7 +278,7 @@ void TestDataView::chineseItemRoundTrips()
     QCOMPARE(dw.update(), 1);
     m_sqlca.commit();
     QCOMPARE(stored(m_db, u"21"_s, u"xm_t_w"_s), u"台阶试验"_s);
-    db::DataView again(xmszObject());
+    db::DataView again(items::d_xmsz());
     again.setTransObject(&m_sqlca);
     QCOMPARE(again.retrieve({ u"21"_s }), 1L);
     QCOMPARE(again.getItemString(1, u"xm_t_w"_s), std::optional<QString>(u"台阶试验"_s));
@@ -309,7 +286,7 @@ void TestDataView::chineseItemRoundTrips()
 
 void TestDataView::badRowsAndColumnsAreRefused()
 {
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.insertRow(5), -1L);
     QCOMPARE(dw.setItem(0, u"nj"_s, u"21"_s), -1);
@@ -332,7 +309,7 @@ void TestDataView::retrieveFailureGivesMinusOne()
     QCOMPARE(missingTable.getRow(), 0L);
     m_sqlca.rollback();
 
-    db::DataView unbound(xmszObject());
+    db::DataView unbound(items::d_xmsz());
     QCOMPARE(unbound.retrieve({ u"21"_s }), -1L);
     // Only plain names reach the SQL text.
     db::DataView unsafe({ u"xmsz; drop table xmsz"_s, { u"nj"_s }, { u"nj"_s }, { u"nj"_s } });
@@ -347,7 +324,7 @@ void TestDataView::duplicateRowFailsWithItsOwnTextEachTime()
     // refused by the key each time it is tried, and each time with the
     // database's own reason, never with a savepoint the driver lost.
     QVERIFY(m_db.exec(u"insert into xmsz (nj, xm_z_m) values ('22', '1')"_s));
-    db::DataView dw(xmszObject());
+    db::DataView dw(items::d_xmsz());
     dw.setTransObject(&m_sqlca);
     QCOMPARE(dw.insertRow(0), 1L);
     dw.setItem(1, u"nj"_s, u"22"_s);

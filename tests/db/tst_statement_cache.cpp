@@ -4,28 +4,37 @@
 // open that stops a second connection, and never reads buffers of an
 // earlier call.
 
+#include "calculator/HeightWeightStandard.h"
+#include "db/CallFailure.h"
+#include "db/Connection.h"
+#include "db/OdbcHandle.h"
+#include "db/StatementCache.h"
 #include "db/Transaction.h"
+#include "db/WaitLimits.h"
+#include "scoring/HeightWeight.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The calculator's height-weight query for boys, as the window runs it.
-const QString heightQuery
-    = u"select z1 , z2 , z3 , z4 from cz123_m where s <= ? and s > ( ? - 1 ) "_s;
+const QString heightQuery = calculator::HeightWeightStandard::querySql(scoring::Sex::Boy);
 
-// z1 of the boys' row of `height`, read through the kept height query;
-// nullopt (with the driver's text in sqlca) when the read failed.
+// z1 of the boys' row of `height`, read as the window reads it, through
+// the kept height query; nullopt (with the driver's text in sqlca) when the
+// read failed.
 std::optional<float> boysZ1(db::Transaction &sqlca, float height)
 {
-    const auto row = sqlca.selectSingleRow(heightQuery, { QVariant(height), QVariant(height) });
-    if (!row || !row->front())
+    const auto lookup = calculator::HeightWeightStandard(sqlca).lookup(scoring::Sex::Boy, height);
+    if (lookup.outcome != calculator::HeightWeightStandard::Outcome::Found)
         return std::nullopt;
-    return row->front()->toFloat();
+    return lookup.bounds.z1;
 }
 
 const char *sqlcaText(const db::Transaction &sqlca)
@@ -53,7 +62,8 @@ private Q_SLOTS:
     void keptReadHoldsNothingOpen_data();
     void keptReadHoldsNothingOpen();
     void parametersAreNotTakenFromAnEarlierCall();
-    void manyStatementsEvictTheOldest();
+    void manyStatementsEachReadTheirOwnRows();
+    void cacheKeepsTheMostRecentlyUsed();
 
 private:
     // Runs on a side connection and checks that it did not wait for a lock.
@@ -265,7 +275,7 @@ void TestStatementCache::parametersAreNotTakenFromAnEarlierCall()
     QCOMPARE(*again->front(), u"1"_s);
 }
 
-void TestStatementCache::manyStatementsEvictTheOldest()
+void TestStatementCache::manyStatementsEachReadTheirOwnRows()
 {
     // More texts than the cache keeps, between reads of the height query:
     // every one reads its own row, whether kept, evicted or prepared anew.
@@ -279,6 +289,41 @@ void TestStatementCache::manyStatementsEvictTheOldest()
                 QCOMPARE(boysZ1(m_sqlca, 150.5f), 31.5f);
         }
     }
+}
+
+void TestStatementCache::cacheKeepsTheMostRecentlyUsed()
+{
+    // The cache itself, on statement handles of a connection of the real
+    // driver: which statement goes when one more is put back than it keeps.
+    db::Connection connection;
+    db::CallFailure failure;
+    QVERIFY2(
+        connection.open(support::TestDatabase::connectString(), db::WaitLimits {}, true, failure),
+        qPrintable(failure.text));
+    std::map<QString, SQLHANDLE> handles;
+    const auto allocate = [&connection, &handles](const QString &sql) {
+        db::OdbcHandle statement(SQL_HANDLE_STMT);
+        SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), statement.out());
+        handles[sql] = statement.get();
+        return statement;
+    };
+    db::StatementCache cache(3);
+    for (const QString &sql : { u"a"_s, u"b"_s, u"c"_s })
+        cache.put(sql, allocate(sql));
+    QVERIFY(handles[u"a"_s] && handles[u"b"_s] && handles[u"c"_s]);
+
+    // "a" runs again: now "b" is the one unused for the longest time.
+    db::OdbcHandle again = cache.take(u"a"_s);
+    QCOMPARE(again.get(), handles[u"a"_s]);
+    cache.put(u"a"_s, std::move(again));
+    cache.put(u"d"_s, allocate(u"d"_s));
+
+    QCOMPARE(cache.take(u"b"_s).get(), SQLHANDLE(nullptr));
+    for (const QString &sql : { u"c"_s, u"a"_s, u"d"_s })
+        QCOMPARE(cache.take(sql).get(), handles[sql]);
+    // Each one taken is the caller's now: the cache is empty.
+    for (const QString &sql : { u"a"_s, u"b"_s, u"c"_s, u"d"_s })
+        QCOMPARE(cache.take(sql).get(), SQLHANDLE(nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestStatementCache)

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void refusedWithoutDataSource();
     void refusedWhenDatabaseIsMissing();
     void refusedWithWrongPassword();
+    void driverTextQuotingThePasswordIsMasked_data();
+    void driverTextQuotingThePasswordIsMasked();
     void disconnectWithoutConnectionIsHarmless();
     void statementWithoutConnectionFails();
 
@@ -181,6 +183,41 @@ void TestTransaction::refusedWithWrongPassword()
         qPrintable(sqlca.SQLErrText));
     QVERIFY(!sqlca.SQLErrText.contains(u"wrongpw0000"_s));
     QVERIFY(!sqlca.SQLErrText.contains(u"PWD="_s));
+}
+
+void TestTransaction::driverTextQuotingThePasswordIsMasked_data()
+{
+    QTest::addColumn<QString>("dbParm");
+    QTest::addColumn<QString>("password");
+    const QString password = support::TestDatabase::password();
+    QTest::newRow("given in the connect string")
+        << support::TestDatabase::connectParameters(u"vomar"_s) << password;
+    // The whole value in braces, not only up to the ";" inside it.
+    QTest::newRow("given in braces with a semicolon")
+        << u"ConnectString='DSN=vomar_semicolon;PWD={se;cret}'"_s << u"se;cret"_s;
+    QTest::newRow("given by the data source's own section")
+        << u"ConnectString='DSN=vomar_password'"_s << password;
+}
+
+void TestTransaction::driverTextQuotingThePasswordIsMasked()
+{
+    QFETCH(QString, dbParm);
+    QFETCH(QString, password);
+    db::Transaction sqlca;
+    support::TestDatabase::setUpProgramTransaction(sqlca);
+    sqlca.DBParm = dbParm;
+    sqlca.connect();
+    QVERIFY2(sqlca.SQLCode == 0, qPrintable(sqlca.SQLErrText));
+    // Both drivers quote the word at which a statement goes wrong: here the
+    // password, as a string literal where none may stand.
+    const QString word = u"'%1'"_s.arg(password);
+    QVERIFY(!sqlca.execute(u"select %1 %1 %1"_s.arg(word)));
+    QVERIFY2(sqlca.SQLErrText.contains(u"'***'"_s), qPrintable(sqlca.SQLErrText));
+    QVERIFY2(!sqlca.SQLErrText.contains(password), qPrintable(sqlca.SQLErrText));
+    for (const QString &piece : password.split(u';'))
+        QVERIFY2(!sqlca.SQLErrText.contains(piece), qPrintable(sqlca.SQLErrText));
+    sqlca.rollback();
+    sqlca.disconnect();
 }
 
 void TestTransaction::disconnectWithoutConnectionIsHarmless()
