@@ -377,12 +377,18 @@ void ScoreCalculatorWindow::reportLookupProblem(
         icon = MessageBoxService::Icon::StopSign;
         break;
     }
-    // Told once: the same problem again (another leave, the sex switch)
-    // stays silent until a lookup succeeds or another problem comes up.
-    const QString key = title + u'\n' + text;
-    if (key == m_reportedProblem)
-        return;
-    m_reportedProblem = key;
+    // A problem in the table is told once: the same again (another leave,
+    // the sex switch) stays silent until a lookup succeeds or another
+    // problem comes up. A read that failed is told every time: the user may
+    // have waited the call limit for it, and a wait is never silent.
+    if (lookup.outcome == HeightWeightStandard::Outcome::Failed) {
+        m_reportedProblem.clear();
+    } else {
+        const QString key = title + u'\n' + text;
+        if (key == m_reportedProblem)
+            return;
+        m_reportedProblem = key;
+    }
     MessageBoxService::show(this, title, text, icon);
 }
 

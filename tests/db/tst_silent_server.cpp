@@ -47,6 +47,7 @@ private Q_SLOTS:
     void readWhoseClosingRollbackIsCutOff();
     void saveWhoseCommitIsCutOff_data();
     void saveWhoseCommitIsCutOff();
+    void everyWaitThatFailsIsTold();
 
 private:
     // The program's transaction, through the relay, with the short limits.
@@ -179,6 +180,33 @@ void TestSilentServer::saveWhoseCommitIsCutOff()
     QCOMPARE(
         rows->front().at(0).value_or(u"null"_s) + u","_s + rows->front().at(1).value_or(u"null"_s),
         u"1,1"_s);
+}
+
+void TestSilentServer::everyWaitThatFailsIsTold()
+{
+    // The server stops answering at the read's closing rollback and answers
+    // no connection after it: the cut read, then every reconnect, waits the
+    // limit and fails. Each of those waits is told, also when its text is
+    // the one told before.
+    support::SilentProxy proxy;
+    QVERIFY(proxy.start(support::SilentProxy::Silence::Request, u"ROLLBACK"_s, u"cz123_m"_s,
+        support::SilentProxy::Later::Silent));
+    QVERIFY(connectThrough(proxy));
+    QVERIFY(open(u"w_jsq_cz1"_s));
+    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    for (const QString &weight : { u"45"_s, u"46"_s, u"47"_s, u"48"_s }) {
+        m_boxes->clear();
+        support::EventLoopStall stall;
+        support::typeInto(m_window, u"em_s2"_s, weight);
+        if (QTest::currentTestFailed())
+            return;
+        support::checkOneBox(*m_boxes, u"错误"_s, u"数据库服务器在 1 秒内没有应答，连接已断开。"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(stall.longestMs() < kWaitAtMostMs,
+            qPrintable(u"the window did not answer for %1 ms"_s.arg(stall.longestMs())));
+        QCOMPARE(m_sqlca.state(), db::Transaction::State::Lost);
+    }
 }
 
 QTEST_MAIN(TestSilentServer)

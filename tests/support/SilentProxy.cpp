@@ -14,13 +14,17 @@ SilentProxy::~SilentProxy()
     }
 }
 
-bool SilentProxy::start(Silence silence, const QString &query, const QString &after)
+bool SilentProxy::start(Silence silence, const QString &query, const QString &after, Later later)
 {
     m_process.setProgram(QString::fromUtf8(KELVARO_SILENT_PROXY));
-    m_process.setArguments({ qEnvironmentVariable("KELVARO_TEST_PG_PORT"),
-        silence == Silence::Request ? u"request"_s : u"reply"_s, query });
+    QStringList arguments;
+    if (later == Later::Silent)
+        arguments << u"--later-silent"_s;
+    arguments << qEnvironmentVariable("KELVARO_TEST_PG_PORT")
+              << (silence == Silence::Request ? u"request"_s : u"reply"_s) << query;
     if (!after.isEmpty())
-        m_process.setArguments(m_process.arguments() << after);
+        arguments << after;
+    m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(5000) || !m_process.waitForReadyRead(5000))

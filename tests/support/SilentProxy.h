@@ -3,8 +3,9 @@
 // SilentProxy: the test's PostgreSQL cluster behind a relay that goes
 // silent when the program sends one chosen query (kelvaro_silent_proxy,
 // silent_proxy.cpp): `Request` passes nothing on from that query, `Reply`
-// passes the query on and nothing back. Connect through port(); the relay
-// ends with this object.
+// passes the query on and nothing back. Later connections are relayed, or
+// with `Later::Silent` taken and never answered. Connect through port(); the
+// relay ends with this object.
 
 #include <QProcess>
 #include <QString>
@@ -15,6 +16,7 @@ class SilentProxy
 {
 public:
     enum class Silence { Request, Reply };
+    enum class Later { Relayed, Silent };
 
     SilentProxy() = default;
     ~SilentProxy();
@@ -24,7 +26,8 @@ public:
     // Starts the relay to the cluster's port; false if it did not start.
     // With `after`, the relay waits for the query only once the program has
     // sent that text (the read of one table, say).
-    bool start(Silence silence, const QString &query, const QString &after = {});
+    bool start(Silence silence, const QString &query, const QString &after = {},
+        Later later = Later::Relayed);
     int port() const { return m_port; }
 
 private:

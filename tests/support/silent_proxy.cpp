@@ -2,7 +2,7 @@
 // silent at one chosen moment, as a network or a server that stops
 // answering in the middle of a session does:
 //
-//     kelvaro_silent_proxy UPSTREAM_PORT MODE QUERY [AFTER]
+//     kelvaro_silent_proxy [--later-silent] UPSTREAM_PORT MODE QUERY [AFTER]
 //
 // It listens on 127.0.0.1 (a free port, printed as "port N" on standard
 // output) and relays each connection to 127.0.0.1:UPSTREAM_PORT. On the
@@ -17,7 +17,9 @@
 // A silent connection stays open until the client ends it; the relay then
 // ends its side to the server too (the server's session ends, as it would
 // once its own keep-alive gave up). Every later connection is relayed as
-// it is. The relay ends when its standard input closes.
+// it is; with --later-silent, it is taken and never answered (a server
+// that has stopped altogether). The relay ends when its standard input
+// closes.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -81,9 +83,16 @@ std::string queryMessage(const std::string &text)
 
 int main(int argc, char *argv[])
 {
+    const char *program = argv[0];
+    const bool laterSilent = argc > 1 && std::strcmp(argv[1], "--later-silent") == 0;
+    if (laterSilent) {
+        --argc;
+        ++argv;
+    }
     if ((argc != 4 && argc != 5)
         || (std::strcmp(argv[2], "request") != 0 && std::strcmp(argv[2], "reply") != 0)) {
-        std::fprintf(stderr, "usage: %s UPSTREAM_PORT request|reply QUERY [AFTER]\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s [--later-silent] UPSTREAM_PORT request|reply QUERY [AFTER]\n", program);
         return 2;
     }
     const std::string after = argc == 5 ? argv[4] : "";
@@ -121,11 +130,17 @@ int main(int argc, char *argv[])
         const std::size_t polled = links.size();
         if (fds[1].revents & POLLIN) {
             const int client = accept(listener, nullptr, nullptr);
-            const int server = client >= 0 ? connectUpstream(upstream) : -1;
-            if (server >= 0)
-                links.push_back({ client, server, {}, false });
-            else if (client >= 0)
-                close(client);
+            if (client >= 0 && triggered && laterSilent) {
+                // Taken, and never answered: poll() passes over the server
+                // side of -1.
+                links.push_back({ client, -1, {}, true });
+            } else {
+                const int server = client >= 0 ? connectUpstream(upstream) : -1;
+                if (server >= 0)
+                    links.push_back({ client, server, {}, false });
+                else if (client >= 0)
+                    close(client);
+            }
         }
         std::vector<Link> kept;
         for (std::size_t i = 0; i < links.size(); ++i) {
@@ -170,7 +185,8 @@ int main(int argc, char *argv[])
                 kept.push_back(link);
             } else {
                 close(link.client);
-                close(link.server);
+                if (link.server >= 0)
+                    close(link.server);
             }
         }
         links.swap(kept);
