@@ -22,6 +22,7 @@
 #include "shell/startpage/StartPage.h"
 #include "shell/w_main1.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
 #include "support/YearTexts.h"

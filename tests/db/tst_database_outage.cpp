@@ -25,6 +25,7 @@
 #include "shell/Application.h"
 #include "support/EventLoopStall.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/StoppedProcess.h"
 #include "support/TestDatabase.h"
@@ -219,7 +220,7 @@ void TestDatabaseOutage::readWhenTheNetworkIsLost()
     QVERIFY2(
         stalled < kCallLimitMs, qPrintable(u"the window did not answer for %1 ms"_s.arg(stalled)));
     auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(score->value(), 0.0f);
+    QCOMPARE(support::fieldValue(score), 0.0f);
 
     // The network back: the next leave of the field reads again.
     m_cut.mend();
@@ -227,7 +228,7 @@ void TestDatabaseOutage::readWhenTheNetworkIsLost()
     support::typeInto(m_window, u"em_s2"_s, u"46"_s);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(score->value(), 15.0f);
+    QTRY_COMPARE(support::fieldValue(score), 15.0f);
     QVERIFY(m_boxes->boxes().empty());
 }
 

@@ -15,6 +15,7 @@
 #include "settings/SettingsWindows.h"
 #include "support/EventLoopStall.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
@@ -176,7 +177,7 @@ void TestDatabaseWaits::heightWeightReadWaitsAtMostTheLockWait()
     if (QTest::currentTestFailed())
         return;
     auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(score->value(), 0.0f);
+    QCOMPARE(support::fieldValue(score), 0.0f);
 
     // Once the lock is gone the same field scores.
     m_lock.release();
@@ -184,7 +185,7 @@ void TestDatabaseWaits::heightWeightReadWaitsAtMostTheLockWait()
     support::typeInto(m_window, u"em_s2"_s, u"46"_s);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(score->value(), 15.0f);
+    QTRY_COMPARE(support::fieldValue(score), 15.0f);
     QVERIFY(m_boxes->boxes().empty());
 }
 

@@ -15,6 +15,7 @@
 #include "settings/SettingsWindows.h"
 #include "support/EventLoopStall.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/SilentProxy.h"
 #include "support/TestDatabase.h"
@@ -118,7 +119,7 @@ void TestSilentServer::readWhoseClosingRollbackIsCutOff()
         return;
     QVERIFY2(stall.longestMs() < kWaitAtMostMs,
         qPrintable(u"the window did not answer for %1 ms"_s.arg(stall.longestMs())));
-    QCOMPARE(score->value(), 0.0f);
+    QCOMPARE(support::fieldValue(score), 0.0f);
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Lost);
 
     // The next leave of the field connects anew and reads.
@@ -126,7 +127,7 @@ void TestSilentServer::readWhoseClosingRollbackIsCutOff()
     support::typeInto(m_window, u"em_s2"_s, u"46"_s);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(score->value(), 15.0f);
+    QTRY_COMPARE(support::fieldValue(score), 15.0f);
     QVERIFY(m_boxes->boxes().empty());
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Open);
 }

@@ -12,6 +12,7 @@
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
@@ -205,7 +206,7 @@ void TestWindowReads::calculatorHoldsNoLockAfterTheHeightWeightQuery()
     support::typeInto(window, u"em_s2"_s, u"45"_s);
     auto *score = window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
     QVERIFY(score);
-    QCOMPARE(score->value(), 15.0f);
+    QCOMPARE(support::fieldValue(score), 15.0f);
     QVERIFY(m_boxes->boxes().empty());
     QCOMPARE(sessionsIdleInTransaction(), 0L);
     QCOMPARE(saveFromSecondConnection(u"23"_s), QString());
