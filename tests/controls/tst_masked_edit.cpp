@@ -75,8 +75,8 @@ private Q_SLOTS:
     void leavingFormats();
     void setTextFormats();
     void oneDecimalMask();
-    void value_data();
-    void value();
+    void leavingKeepsTheTypedValue_data();
+    void leavingKeepsTheTypedValue();
     void everyValueShownWhole_data();
     void everyValueShownWhole();
     void modifiedOnlyAfterAnEdit();
@@ -262,28 +262,34 @@ void TestMaskedEdit::oneDecimalMask()
     QCOMPARE(first->text(), u"1,234.0"_s);
 }
 
-void TestMaskedEdit::value_data()
+void TestMaskedEdit::leavingKeepsTheTypedValue_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<float>("expected");
-    QTest::newRow("grouped") << u"3,450.00"_s << 3450.0f;
-    QTest::newRow("empty") << QString() << 0.0f;
-    QTest::newRow("none") << u"none"_s << 0.0f;
-    QTest::newRow("negative") << u"-2.5"_s << -2.5f;
+    // What a text reads as is the reading's rule (tst_real32); here only
+    // texts that the user can type into the field.
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("grouped") << u"3,450.00"_s;
+    QTest::newRow("emptied") << QString();
+    QTest::newRow("left as it was") << u"none"_s;
+    QTest::newRow("negative") << u"-2.5"_s;
+    QTest::newRow("no whole part") << u".5"_s;
+    QTest::newRow("the widest") << u"999999.99"_s;
 }
 
-void TestMaskedEdit::value()
+void TestMaskedEdit::leavingKeepsTheTypedValue()
 {
-    QFETCH(QString, text);
-    QFETCH(float, expected);
-    // Typed by the user, not set from code.
+    QFETCH(QString, typed);
+    // Typed by the user, not set from code: the field holds what was typed.
     controls::my_maskedit *first = m_window->fields[0];
-    if (text.isEmpty())
+    if (typed.isEmpty())
         QTest::keyClick(first, Qt::Key_Backspace);
-    else if (text != u"none"_s)
-        QTest::keyClicks(first, text);
-    QCOMPARE(first->text(), text.isEmpty() ? QString() : text);
-    QCOMPARE(support::fieldValue(first), expected);
+    else if (typed != u"none"_s)
+        QTest::keyClicks(first, typed);
+    QCOMPARE(first->text(), typed);
+    // Left, it shows the value under the mask, and the program reads from
+    // it the value that was typed.
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(m_window->fields[1]->hasFocus());
+    QCOMPARE(support::fieldValue(first), scoring::readReal32(typed.toStdString()));
 }
 
 void TestMaskedEdit::everyValueShownWhole_data()
