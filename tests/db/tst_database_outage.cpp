@@ -27,6 +27,7 @@
 #include "support/FieldTyping.h"
 #include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/SelfMendingGuard.h"
 #include "support/StoppedProcess.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
@@ -40,10 +41,8 @@
 #include <QTest>
 
 #include <cerrno>
-#include <condition_variable>
+#include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -67,40 +66,19 @@ bool ip(const QStringList &arguments)
 class LoopbackCut
 {
 public:
-    ~LoopbackCut() { mend(); }
-
     bool cut(std::chrono::seconds atMost)
     {
         mend();
         if (!ip({ u"link"_s, u"set"_s, u"lo"_s, u"down"_s }))
             return false;
-        m_mended = false;
-        m_guard = std::thread([this, atMost] {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait_for(lock, atMost, [this] { return m_mended; });
-            lock.unlock();
-            std::system("ip link set lo up");
-        });
+        m_guard.arm(atMost, [] { std::system("ip link set lo up"); });
         return true;
     }
 
-    void mend()
-    {
-        if (!m_guard.joinable())
-            return;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_mended = true;
-        }
-        m_wake.notify_all();
-        m_guard.join();
-    }
+    void mend() { m_guard.mend(); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_mended = true;
-    std::thread m_guard;
+    support::SelfMendingGuard m_guard;
 };
 
 void connectTo(db::Transaction &sqlca, const QString &dsn,
