@@ -27,6 +27,7 @@
 #include "support/FieldTyping.h"
 #include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
 #include "support/SelfMendingGuard.h"
 #include "support/StoppedProcess.h"
 #include "support/TestDatabase.h"
@@ -80,14 +81,6 @@ public:
 private:
     support::SelfMendingGuard m_guard;
 };
-
-void connectTo(db::Transaction &sqlca, const QString &dsn,
-    const db::WaitLimits &limits = support::TestDatabase::shortWaitLimits())
-{
-    support::TestDatabase::setUpProgramTransaction(sqlca, dsn);
-    sqlca.setWaitLimits(limits);
-    sqlca.connect();
-}
 
 } // namespace
 
@@ -149,10 +142,7 @@ void TestDatabaseOutage::init()
         qPrintable(m_db.lastError()));
     QVERIFY2(m_db.addFirstYearChoices(), qPrintable(m_db.lastError()));
     m_boxes = std::make_unique<support::MessageBoxRecorder>();
-    support::TestDatabase::setUpProgramTransaction(m_sqlca);
-    m_sqlca.setWaitLimits(support::TestDatabase::shortWaitLimits());
-    m_sqlca.connect();
-    QCOMPARE(m_sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits()));
     settings::registerSettingsWindows(m_sqlca);
     calculator::registerCalculatorWindows(m_sqlca);
 }
@@ -271,12 +261,10 @@ void TestDatabaseOutage::connectToAnAddressThatNeverAnswers()
     // The client library's connect_timeout (2 s here) ends it, with its
     // own text, before the call limit would.
     db::Transaction sqlca;
-    support::TestDatabase::setUpProgramTransaction(sqlca, u"vomar_unreachable"_s);
     db::WaitLimits limits = support::TestDatabase::shortWaitLimits();
     limits.callLimit = std::chrono::milliseconds(3000);
-    sqlca.setWaitLimits(limits);
     support::EventLoopStall stall;
-    sqlca.connect();
+    support::connectProgram(sqlca, u"vomar_unreachable"_s, limits);
     const qint64 stalled = stall.longestMs();
     QCOMPARE(sqlca.SQLCode, -1L);
     QVERIFY2(sqlca.SQLErrText.contains(qEnvironmentVariable("KELVARO_TEST_UNREACHABLE_ADDRESS")),
@@ -285,9 +273,7 @@ void TestDatabaseOutage::connectToAnAddressThatNeverAnswers()
     QVERIFY(!sqlca.isConnected());
 
     // The same connection object reaches a server that answers.
-    support::TestDatabase::setUpProgramTransaction(sqlca);
-    sqlca.connect();
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, u"vomar"_s, limits));
     QVERIFY(sqlca.select(u"select count(*) from xmsz"_s));
 }
 
@@ -338,8 +324,7 @@ void TestDatabaseOutage::serverThatStopsAnsweringIsCutOff()
     const db::WaitLimits limits
         = programLimits ? db::WaitLimits {} : support::TestDatabase::shortWaitLimits();
     db::Transaction sqlca;
-    connectTo(sqlca, dsn, limits);
-    QVERIFY2(sqlca.SQLCode == 0, qPrintable(sqlca.SQLErrText));
+    QVERIFY(support::connectProgram(sqlca, dsn, limits));
     const auto before = support::TestDatabase::singleValue(sqlca, u"select pg_backend_pid()"_s);
     support::StoppedProcess stopped;
     if (!stopServerOf(sqlca, stopped))
@@ -372,7 +357,7 @@ void TestDatabaseOutage::connectThroughANameServerThatDoesNotAnswer()
     // the reconnect of a lost connection, end at the call limit.
     db::Transaction sqlca;
     support::EventLoopStall stall;
-    connectTo(sqlca, u"vomar_named"_s);
+    support::connectProgram(sqlca, u"vomar_named"_s, support::TestDatabase::shortWaitLimits());
     QVERIFY2(stall.longestMs() < kCallLimitMs,
         qPrintable(u"the connect did not answer for %1 ms"_s.arg(stall.longestMs())));
     QCOMPARE(sqlca.SQLCode, -1L);
@@ -385,8 +370,7 @@ void TestDatabaseOutage::connectThroughANameServerThatDoesNotAnswer()
 void TestDatabaseOutage::workOnALostConnectionIsNeverCommittedInPart()
 {
     db::Transaction sqlca;
-    connectTo(sqlca, u"vomar"_s);
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits()));
     QVERIFY(sqlca.execute(u"insert into xmsz (nj, xm_z_m) values ('31', '1')"_s));
     support::StoppedProcess stopped;
     if (!stopServerOf(sqlca, stopped))

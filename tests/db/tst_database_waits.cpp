@@ -18,6 +18,7 @@
 #include "support/FieldValue.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
 
@@ -81,7 +82,8 @@ private Q_SLOTS:
     void saveWaitsAtMostTheLockWait();
 
 private:
-    bool connectProgram(const QString &dsn);
+    // The program's transaction on `dsn`, with the year windows on it.
+    bool connectWindows(const QString &dsn);
     QWidget *open(const QString &className);
     // Checks the one box shown: its title and that it holds `fragment`.
     // Checks that the stall took the expected wait, give or take.
@@ -114,14 +116,10 @@ void TestDatabaseWaits::cleanup()
     m_sqlca.disconnect();
 }
 
-bool TestDatabaseWaits::connectProgram(const QString &dsn)
+bool TestDatabaseWaits::connectWindows(const QString &dsn)
 {
-    support::TestDatabase::setUpProgramTransaction(m_sqlca, dsn);
-    m_sqlca.connect();
-    if (m_sqlca.SQLCode != 0) {
-        qWarning("connect %s: %s", qPrintable(dsn), qPrintable(m_sqlca.SQLErrText));
+    if (!support::connectProgram(m_sqlca, dsn))
         return false;
-    }
     settings::registerSettingsWindows(m_sqlca);
     calculator::registerCalculatorWindows(m_sqlca);
     return true;
@@ -154,7 +152,7 @@ void TestDatabaseWaits::heightWeightReadWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
     QFETCH(bool, girl);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     QVERIFY(open(u"w_jsq_cz1"_s));
     QTRY_VERIFY(m_window->findChild<controls::my_maskedit *>(u"em_s1"_s)->hasFocus());
     if (girl)
@@ -202,7 +200,7 @@ void TestDatabaseWaits::windowOpenWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
     QFETCH(QString, className);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     QVERIFY2(m_lock.hold({ u"xmsz"_s }, kHoldAtMost), qPrintable(m_lock.lastError()));
     support::EventLoopStall stall;
     QVERIFY(open(className));
@@ -234,7 +232,7 @@ void TestDatabaseWaits::saveWaitsAtMostTheLockWait_data()
 void TestDatabaseWaits::saveWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     // The second year has no row yet: the window starts a new one.
     QVERIFY(open(u"w_xm_cz2"_s));
     support::SecondYearSave save(m_window, *m_boxes);

@@ -17,6 +17,7 @@
 #include "support/FieldTyping.h"
 #include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
 #include "support/SilentProxy.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
@@ -50,8 +51,6 @@ private Q_SLOTS:
     void saveWhoseCommitIsCutOff();
 
 private:
-    // The program's transaction, through the relay, with the short limits.
-    bool connectThrough(const support::SilentProxy &proxy);
     QWidget *open(const QString &className);
 
     support::TestDatabase m_db;
@@ -81,18 +80,6 @@ void TestSilentServer::cleanup()
     m_boxes.reset();
 }
 
-bool TestSilentServer::connectThrough(const support::SilentProxy &proxy)
-{
-    support::TestDatabase::setUpProgramTransaction(m_sqlca);
-    m_sqlca.DBParm = u"ConnectString='%1;Port=%2'"_s.arg(support::TestDatabase::connectString())
-                         .arg(proxy.port());
-    m_sqlca.setWaitLimits(support::TestDatabase::shortWaitLimits());
-    m_sqlca.connect();
-    if (m_sqlca.SQLCode != 0)
-        qWarning("connect through the relay: %s", qPrintable(m_sqlca.SQLErrText));
-    return m_sqlca.SQLCode == 0;
-}
-
 QWidget *TestSilentServer::open(const QString &className)
 {
     return support::openInPlace(m_window, className);
@@ -103,7 +90,9 @@ void TestSilentServer::readWhoseClosingRollbackIsCutOff()
     // Silent from the rollback that ends the height-weight read on.
     support::SilentProxy proxy;
     QVERIFY(proxy.start(support::SilentProxy::Silence::Request, u"ROLLBACK"_s, u"cz123_m"_s));
-    QVERIFY(connectThrough(proxy));
+    // The program's transaction, through the relay, with the short limits.
+    QVERIFY(support::connectProgram(
+        m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_jsq_cz1"_s));
     support::typeInto(m_window, u"em_s1"_s, u"150"_s);
     if (QTest::currentTestFailed())
@@ -148,7 +137,9 @@ void TestSilentServer::saveWhoseCommitIsCutOff()
     QFETCH(QString, leftBehind);
     support::SilentProxy proxy;
     QVERIFY(proxy.start(support::SilentProxy::Silence(silence), u"COMMIT"_s));
-    QVERIFY(connectThrough(proxy));
+    // The program's transaction, through the relay, with the short limits.
+    QVERIFY(support::connectProgram(
+        m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_xm_cz2"_s));
     support::SecondYearSave save(m_window, *m_boxes);
     save.choose();
