@@ -24,8 +24,6 @@
 #include "settings/SettingsWindows.h"
 #include "shell/Application.h"
 #include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
-#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramConnection.h"
 #include "support/SelfMendingGuard.h"
@@ -171,33 +169,22 @@ void TestDatabaseOutage::readWhenTheNetworkIsLost()
 {
     QVERIFY(open(u"w_jsq_cz1"_s));
     QTRY_VERIFY(m_window->findChild<controls::my_maskedit *>(u"em_s1"_s)->hasFocus());
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_boxes->boxes().empty());
 
     QVERIFY(m_cut.cut(kMendAfter));
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails({}, &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s);
-    if (QTest::currentTestFailed())
-        return;
-    const qint64 stalled = stall.longestMs();
     QVERIFY2(
         stalled < kCallLimitMs, qPrintable(u"the window did not answer for %1 ms"_s.arg(stalled)));
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(support::fieldValue(score), 0.0f);
 
     // The network back: the next leave of the field reads again.
     m_cut.mend();
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_COMPARE(support::fieldValue(score), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
+    read.works();
 }
 
 void TestDatabaseOutage::saveWhenTheNetworkIsLost()

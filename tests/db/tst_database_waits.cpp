@@ -14,8 +14,6 @@
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
-#include "support/FieldValue.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramConnection.h"
@@ -157,34 +155,24 @@ void TestDatabaseWaits::heightWeightReadWaitsAtMostTheLockWait()
     QTRY_VERIFY(m_window->findChild<controls::my_maskedit *>(u"em_s1"_s)->hasFocus());
     if (girl)
         QTest::mouseClick(m_window->findChild<QRadioButton *>(u"rb_sex_woman"_s), Qt::LeftButton);
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_boxes->boxes().empty());
 
     QVERIFY2(m_lock.hold({ girl ? u"cz123_w"_s : u"cz123_m"_s }, kHoldAtMost),
         qPrintable(m_lock.lastError()));
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails(lockText(), &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s, lockText());
+    checkStall(stalled, expectedWaitMs(dsn));
     if (QTest::currentTestFailed())
         return;
-    checkStall(stall.longestMs(), expectedWaitMs(dsn));
-    if (QTest::currentTestFailed())
-        return;
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(support::fieldValue(score), 0.0f);
 
     // Once the lock is gone the same field scores.
     m_lock.release();
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_COMPARE(support::fieldValue(score), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
+    read.works();
 }
 
 void TestDatabaseWaits::windowOpenWaitsAtMostTheLockWait_data()

@@ -8,14 +8,10 @@
 // the cut-off call had left in the database.
 
 #include "calculator/CalculatorWindows.h"
-#include "controls/my_maskedit.h"
 #include "controls/pfc_picture_command_button.h"
 #include "db/Transaction.h"
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
-#include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
-#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramConnection.h"
 #include "support/SilentProxy.h"
@@ -94,30 +90,23 @@ void TestSilentServer::readWhoseClosingRollbackIsCutOff()
     QVERIFY(support::connectProgram(
         m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_jsq_cz1"_s));
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
 
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails(u"数据库服务器在 1 秒内没有应答，连接已断开。"_s, &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s, u"数据库服务器在 1 秒内没有应答，连接已断开。"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(stall.longestMs() < kWaitAtMostMs,
-        qPrintable(u"the window did not answer for %1 ms"_s.arg(stall.longestMs())));
-    QCOMPARE(support::fieldValue(score), 0.0f);
+    QVERIFY2(
+        stalled < kWaitAtMostMs, qPrintable(u"the window did not answer for %1 ms"_s.arg(stalled)));
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Lost);
 
     // The next leave of the field connects anew and reads.
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
+    read.works();
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(support::fieldValue(score), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Open);
 }
 

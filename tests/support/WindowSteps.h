@@ -1,12 +1,17 @@
 #pragma once
 
 // What the window tests do again and again, as the user does it: click a
-// picture button, check the one message box an action showed, and the
-// second year's settings window saving that fails and then works.
+// picture button, check the one message box an action showed, the second
+// year's settings window saving that fails and then works, and the first
+// year's calculator reading the height-weight standard that fails and then
+// works.
 
+#include "controls/my_maskedit.h"
 #include "controls/pfc_picture_command_button.h"
 #include "runtime/WindowRegistry.h"
 #include "support/EventLoopStall.h"
+#include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QPointer>
@@ -105,6 +110,63 @@ private:
     QWidget *m_window;
     MessageBoxRecorder &m_boxes;
     controls::pfc_picture_command_button *m_save;
+};
+
+// The first year's calculator (w_jsq_cz1) as its read of the height-weight
+// standard fails and is then done again, on the standard row of 150 cm
+// (35, 40, 50, 55 kg): the height typed, the weight's leave reads the
+// standard and fails with its box, the score stays 0, and once the
+// database answers the next leave of the weight field scores.
+class HeightWeightRead
+{
+public:
+    HeightWeightRead(QWidget *window, MessageBoxRecorder &boxes)
+        : m_window(window)
+        , m_boxes(boxes)
+        , m_score(window->findChild<controls::my_maskedit *>(QStringLiteral("em_s_t")))
+    { }
+
+    // The height, 150: nothing is read yet, no box.
+    void typeHeight()
+    {
+        QVERIFY(m_score);
+        typeInto(m_window, QStringLiteral("em_s1"), QStringLiteral("150"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_boxes.boxes().empty());
+    }
+
+    // The weight, 45, whose read fails: one box 错误 whose text holds
+    // `fragment`, and no score. `*stalledMs` is how long the window did not
+    // answer meanwhile.
+    void fails(const QString &fragment, qint64 *stalledMs)
+    {
+        EventLoopStall stall;
+        typeInto(m_window, QStringLiteral("em_s2"), QStringLiteral("45"));
+        if (QTest::currentTestFailed())
+            return;
+        checkOneBox(m_boxes, QStringLiteral("错误"), fragment);
+        *stalledMs = stall.longestMs();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(fieldValue(m_score), 0.0f);
+    }
+
+    // The weight, 46, once the database answers: the score 15, no box.
+    void works()
+    {
+        m_boxes.clear();
+        typeInto(m_window, QStringLiteral("em_s2"), QStringLiteral("46"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(fieldValue(m_score), 15.0f);
+        QVERIFY(m_boxes.boxes().empty());
+    }
+
+private:
+    QWidget *m_window;
+    MessageBoxRecorder &m_boxes;
+    controls::my_maskedit *m_score;
 };
 
 } // namespace support
