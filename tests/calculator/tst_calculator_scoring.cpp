@@ -245,8 +245,7 @@ void TestCalculatorScoring::vitalCapacityMessageWithoutWeight()
     // the score and the total unchanged.
     m_boxes->clear();
     type(u"em_f"_s, u"2500"_s);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
+    support::checkOneBox(*m_boxes, year().vitalCapacityTitle);
     QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score);
     QCOMPARE(total(), totalBefore);
 }
@@ -313,9 +312,7 @@ void TestCalculatorScoring::heightWeightMissingRowScoresZeroAndTellsOnce()
     type(u"em_s1"_s, u"160"_s);
     QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
     QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, u"提示"_s);
-    QVERIFY(m_boxes->boxes().front().text.contains(u"160"_s));
+    support::checkOneBox(*m_boxes, u"提示"_s, u"160"_s);
     // Leaving the weight field again does not repeat the message.
     type(u"em_s2"_s, u"45"_s);
     QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);

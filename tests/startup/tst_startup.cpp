@@ -118,8 +118,7 @@ void TestStartup::refusedConnectionEndsTheRunWithStatusOne()
 
     support::MessageBoxRecorder boxes;
     QCOMPARE(shell::Application::instance().run(), 1);
-    QCOMPARE(boxes.boxes().size(), size_t(1));
-    QCOMPARE(boxes.boxes().front().title, u"数据库连接失败"_s);
+    support::checkOneBox(boxes, u"数据库连接失败"_s);
 }
 
 void TestStartup::splashHandsOverAfterTwoSeconds()

@@ -1,10 +1,10 @@
 #pragma once
 
 // What the window tests do again and again, as the user does it: click a
-// picture button, check the one message box an action showed, the second
-// year's settings window saving that fails and then works, and the first
-// year's calculator reading the height-weight standard that fails and then
-// works.
+// picture button, the second year's settings window saving that fails and
+// then works, and the first year's calculator reading the height-weight
+// standard that fails and then works. (The one box an action showed:
+// checkOneBox, beside the recorder.)
 
 #include "controls/my_maskedit.h"
 #include "controls/pfc_picture_command_button.h"
@@ -47,18 +47,6 @@ inline void clickPictureButton(controls::pfc_picture_command_button *button)
     QVERIFY(button);
     QTest::mouseClick(
         button->innerButton(), Qt::LeftButton, {}, button->innerButton()->rect().center());
-}
-
-// Exactly one box has been shown (waiting for it a while), with `title` and
-// a text that is not empty and holds `fragment`.
-inline void checkOneBox(
-    const MessageBoxRecorder &boxes, const QString &title, const QString &fragment = {})
-{
-    QTRY_COMPARE(boxes.boxes().size(), std::size_t(1));
-    const rt::MessageBoxService::Shown &box = boxes.boxes().front();
-    QCOMPARE(box.title, title);
-    QVERIFY(!box.text.trimmed().isEmpty());
-    QVERIFY2(box.text.contains(fragment), qPrintable(box.text));
 }
 
 // The second year's settings window (w_xm_cz2) as a save fails and is then
