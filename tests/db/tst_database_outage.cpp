@@ -30,6 +30,7 @@
 #include "support/StoppedProcess.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -19,6 +19,7 @@
 #include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QPointer>
 #include <QRadioButton>

@@ -17,6 +17,7 @@
 #include "support/SilentProxy.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QApplication>
 #include <QPointer>

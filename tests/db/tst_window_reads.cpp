@@ -16,6 +16,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -75,9 +76,7 @@ void TestWindowReads::cleanup()
 {
     m_window.reset();
     m_boxes.reset();
-    auto &registry = rt::WindowRegistry::instance();
-    for (const QString &name : { u"w_xm_cz1"_s, u"w_xm_cz2"_s, u"w_xm_cz3"_s, u"w_jsq_cz1"_s })
-        registry.unregisterClass(name);
+    support::unregisterYearWindows();
     m_sqlca.disconnect();
 }
 

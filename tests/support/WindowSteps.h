@@ -32,15 +32,6 @@ inline QWidget *openInPlace(QPointer<QWidget> &window, const QString &className)
     return window.data();
 }
 
-// Takes the settings and calculator windows of every year, and the
-// graduation window, out of the registry again.
-inline void unregisterYearWindows()
-{
-    for (const char *name :
-        { "w_xm_cz1", "w_xm_cz2", "w_xm_cz3", "w_jsq_cz1", "w_jsq_cz2", "w_jsq_cz3", "w_jsq_by" })
-        rt::WindowRegistry::instance().unregisterClass(QString::fromLatin1(name));
-}
-
 // A click on the picture button's face, where the user clicks it.
 inline void clickPictureButton(controls::pfc_picture_command_button *button)
 {
