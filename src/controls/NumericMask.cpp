@@ -89,14 +89,6 @@ bool NumericMask::isNumber(const QString &text)
     return ok;
 }
 
-float NumericMask::value(const QString &text)
-{
-    // QString::toFloat reads the C locale's notation, whatever the system's.
-    bool ok = false;
-    const float result = plain(text).toFloat(&ok);
-    return ok ? result : 0.0f;
-}
-
 QString NumericMask::format(const QString &text) const
 {
     bool ok = false;

@@ -31,9 +31,6 @@ public:
     // are allowed so that it can be erased.
     Check check(const QString &input) const;
 
-    // The value of the field's text as the user typed it: separators and
-    // blanks ignored, "" and "none" (and anything that is no number) give 0.
-    static float value(const QString &text);
     // True when `text` reads as a number (not empty, not "none").
     static bool isNumber(const QString &text);
 

@@ -82,11 +82,6 @@ void my_maskedit::setText(const QString &text)
     m_committedText = this->text();
 }
 
-float my_maskedit::value() const
-{
-    return controls::NumericMask::value(text());
-}
-
 void my_maskedit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -28,10 +28,6 @@ public:
     // is formatted.
     void setText(const QString &text);
 
-    // The typed value as a number, independent of the system's locale:
-    // "3,450.00" gives 3450, "" and "none" give 0.
-    float value() const;
-
 Q_SIGNALS:
     // The user has changed the field's text and then left the field (Tab,
     // Enter, a click elsewhere, the focus moved by code). Emitted after the

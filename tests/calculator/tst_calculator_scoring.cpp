@@ -5,13 +5,13 @@
 // Every scenario runs for each year's profile, on both ODBC drivers; the
 // fixture (ScoreCalculatorFixture) holds the standard-table rows and the
 // steps the user takes.
-#include "ScoreCalculatorFixture.h"
+#include "support/ScoreCalculatorFixture.h"
 
 using namespace Qt::StringLiterals;
 using calculator::ScoreCalculatorWindow;
 using support::MessageBoxRecorder;
 
-class TestCalculatorScoring : public QObject, protected ScoreCalculatorFixture
+class TestCalculatorScoring : public QObject, protected support::ScoreCalculatorFixture
 {
     Q_OBJECT
 
@@ -139,9 +139,9 @@ void TestCalculatorScoring::itemScoring()
     if (girls)
         QTest::mouseClick(find<QRadioButton>(u"rb_sex_woman"_s), Qt::LeftButton);
     type(field, text);
-    QCOMPARE(find(scoreField)->value(), score);
+    QCOMPARE(support::fieldValue(find(scoreField)), score);
     // The total follows at once.
-    QCOMPARE(find(u"em_xn_t"_s)->value(), score);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), score);
 }
 
 void TestCalculatorScoring::disabledRowsFromFlags()
@@ -204,7 +204,7 @@ void TestCalculatorScoring::vitalCapacity()
         QTest::mouseClick(find<QRadioButton>(u"rb_sex_woman"_s), Qt::LeftButton);
     type(u"em_s2"_s, weight);
     type(u"em_f"_s, capacity);
-    QCOMPARE(find(u"em_f_t"_s)->value(), score);
+    QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score);
     QVERIFY(m_boxes->boxes().empty());
 }
 
@@ -225,7 +225,7 @@ void TestCalculatorScoring::vitalCapacityMessageWithoutWeight()
     m_window = openWindow();
     type(u"em_s2"_s, u"50"_s);
     type(u"em_f"_s, u"3450"_s);
-    QCOMPARE(find(u"em_f_t"_s)->value(), score);
+    QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score);
     const QString totalBefore = total();
     m_boxes->clear();
 
@@ -239,15 +239,14 @@ void TestCalculatorScoring::vitalCapacityMessageWithoutWeight()
     QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
     QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
     QCOMPARE(m_boxes->boxes().front().text, year().vitalCapacityText);
-    QCOMPARE(find(u"em_f_t"_s)->value(), score); // unchanged
+    QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score); // unchanged
 
     // Leaving the vital-capacity field without a weight: the message again,
     // the score and the total unchanged.
     m_boxes->clear();
     type(u"em_f"_s, u"2500"_s);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
-    QCOMPARE(find(u"em_f_t"_s)->value(), score);
+    support::checkOneBox(*m_boxes, year().vitalCapacityTitle);
+    QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score);
     QCOMPARE(total(), totalBefore);
 }
 
@@ -296,8 +295,8 @@ void TestCalculatorScoring::heightWeight()
         QTest::mouseClick(find<QRadioButton>(u"rb_sex_woman"_s), Qt::LeftButton);
     type(u"em_s1"_s, height);
     type(u"em_s2"_s, weight);
-    QCOMPARE(find(u"em_s_t"_s)->value(), score);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), score);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), score);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), score);
     QVERIFY(m_boxes->boxes().empty());
 }
 
@@ -307,22 +306,20 @@ void TestCalculatorScoring::heightWeightMissingRowScoresZeroAndTellsOnce()
     m_window = openWindow();
     type(u"em_s1"_s, u"150"_s);
     type(u"em_s2"_s, u"45"_s);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 15.0f);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 15.0f);
 
     // The boys' fixture has no 160 row: 0, not the 150 row's score.
     type(u"em_s1"_s, u"160"_s);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 0.0f);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 0.0f);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, u"提示"_s);
-    QVERIFY(m_boxes->boxes().front().text.contains(u"160"_s));
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
+    support::checkOneBox(*m_boxes, u"提示"_s, u"160"_s);
     // Leaving the weight field again does not repeat the message.
     type(u"em_s2"_s, u"45"_s);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
     QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
     // A height with a row scores again.
     type(u"em_s1"_s, u"151"_s);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 15.0f);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 15.0f);
 }
 
 void TestCalculatorScoring::heightWeightFailedQueryShowsDriverText()
@@ -333,8 +330,8 @@ void TestCalculatorScoring::heightWeightFailedQueryShowsDriverText()
     m_window = openWindow();
     type(u"em_s1"_s, u"150"_s);
     type(u"em_s2"_s, u"45"_s);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 0.0f);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
     QVERIFY(!m_boxes->boxes().empty());
     QCOMPARE(m_boxes->boxes().front().title, u"错误"_s);
     QVERIFY(!m_boxes->boxes().front().text.isEmpty());
@@ -360,25 +357,25 @@ void TestCalculatorScoring::totalBoxesCapAndRating()
     type(u"em_5_t"_s, u"26"_s);
     type(u"em_z_t"_s, u"16"_s);
     // Only the first field's leave may have run the total so far.
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
     click(u"cbx_1"_s);
     click(u"cbx_2"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 97.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 97.0f);
     QCOMPARE(rating->text(), u"优秀"_s);
     QCOMPARE(rating->palette().color(QPalette::Text), colour(rt::colors::kBlue));
     click(u"cbx_2"_s);
     click(u"cbx_1"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 87.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 87.0f);
     click(u"cbx_59"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 59.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 59.0f);
     QCOMPARE(rating->text(), u"不及格"_s);
     QCOMPARE(rating->palette().color(QPalette::Text), colour(rt::colors::kRed));
     click(u"cbx_59"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 87.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 87.0f);
     // No cap at 100.
     for (const QString &box : { u"cbx_1"_s, u"cbx_2"_s, u"cbx_3"_s, u"cbx_4"_s })
         click(box);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 107.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 107.0f);
     for (const QString &box : { u"cbx_1"_s, u"cbx_2"_s, u"cbx_3"_s, u"cbx_4"_s })
         click(box);
 
@@ -390,15 +387,15 @@ void TestCalculatorScoring::totalBoxesCapAndRating()
     type(u"em_z_t"_s, u"9.9"_s);
     click(u"cbx_3"_s);
     click(u"cbx_3"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 33.0f); // 12, 24, 33
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 33.0f); // 12, 24, 33
     // Rating of 0: no word, the colour stays.
     type(u"em_s_t"_s, u""_s);
     type(u"em_f_t"_s, u""_s);
     type(u"em_z_t"_s, u""_s);
     click(u"cbx_4"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 5.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 5.0f);
     click(u"cbx_4"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
     QCOMPARE(rating->text(), QString());
     QCOMPARE(rating->palette().color(QPalette::Text), colour(rt::colors::kRed));
 }
@@ -446,12 +443,12 @@ void TestCalculatorScoring::realisticBoy()
         { std::pair { u"em_s1"_s, u"150.5"_s }, { u"em_s2"_s, u"44"_s }, { u"em_t"_s, u"55"_s },
             { u"em_f"_s, u"2850"_s }, { u"em_5"_s, u"8.6"_s }, { u"em_z"_s, u"6.5"_s } })
         enter(field, text);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 15.0f);
-    QCOMPARE(find(u"em_f_t"_s)->value(), float(scores[0])); // 2850 / 44 = 64.77
-    QCOMPARE(find(u"em_t_t"_s)->value(), float(scores[1]));
-    QCOMPARE(find(u"em_5_t"_s)->value(), float(scores[2]));
-    QCOMPARE(find(u"em_z_t"_s)->value(), float(scores[3]));
-    QCOMPARE(find(u"em_xn_t"_s)->value(), total);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 15.0f);
+    QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), float(scores[0])); // 2850 / 44 = 64.77
+    QCOMPARE(support::fieldValue(find(u"em_t_t"_s)), float(scores[1]));
+    QCOMPARE(support::fieldValue(find(u"em_5_t"_s)), float(scores[2]));
+    QCOMPARE(support::fieldValue(find(u"em_z_t"_s)), float(scores[3]));
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), total);
     QCOMPARE(find<QLineEdit>(u"sle_dj"_s)->text(), rating);
     QCOMPARE(find<QLineEdit>(u"sle_dj"_s)->palette().color(QPalette::Text), ratingColour);
     QCOMPARE(find(u"em_s1"_s)->text(), u"150.50"_s);
@@ -463,7 +460,7 @@ void TestCalculatorScoring::realisticBoy()
         QCOMPARE(graduationRating()->palette().color(QPalette::Text), colour(rt::colors::kGreen));
     }
     click(u"cbx_1"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), totalWithBonus);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), totalWithBonus);
     QCOMPARE(find<QLineEdit>(u"sle_dj"_s)->text(), ratingWithBonus);
     if (m_year == 3) {
         QCOMPARE(graduation(), u"78.0"_s);
@@ -496,7 +493,7 @@ void TestCalculatorScoring::settingsButtonRecomputesTheTotal()
     m_window = openWindow();
     type(u"em_t"_s, u"64"_s);
     type(u"em_1"_s, u"4.05"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), stepTest + run);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), stepTest + run);
     // The settings now choose the 1000 m run only: the step test row goes.
     registerSettings([this] {
         saveThroughProgram(
@@ -506,8 +503,8 @@ void TestCalculatorScoring::settingsButtonRecomputesTheTotal()
     QTRY_COMPARE(settingsOpened(), 1);
     QTRY_VERIFY(!find(u"em_t"_s)->isEnabled());
     QCOMPARE(find(u"em_t"_s)->text(), u"64.00"_s); // keeps what it showed
-    QCOMPARE(find(u"em_t_t"_s)->value(), stepTest);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), run);
+    QCOMPARE(support::fieldValue(find(u"em_t_t"_s)), stepTest);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), run);
     QVERIFY(m_boxes->boxes().empty());
 }
 
@@ -535,7 +532,7 @@ void TestCalculatorScoring::settingsButtonWithoutRowKeepsRows()
     QCOMPARE(m_boxes->boxes().front().text, year().setupMessage);
     QCOMPARE(settingsOpened(), 1); // one message, no loop
     QVERIFY(!find(u"em_t"_s)->isEnabled());
-    QCOMPARE(find(u"em_xn_t"_s)->value(), run);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), run);
 }
 
 void TestCalculatorScoring::settingsButtonWithoutChangeKeepsTheTotal_data()
@@ -549,14 +546,14 @@ void TestCalculatorScoring::settingsButtonWithoutChangeKeepsTheTotal()
     insertYearRow();
     m_window = openWindow();
     type(u"em_1"_s, u"4.05"_s);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), run);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), run);
     // A score typed by hand counts only at the next run of the total; the
     // settings closed without a change do not run it.
     type(u"em_1_t"_s, u"5"_s);
     registerSettings({});
     QTest::mouseClick(find<QPushButton>(u"cb_2"_s), Qt::LeftButton);
     QTRY_COMPARE(settingsOpened(), 1);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), run);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), run);
     QVERIFY(m_boxes->boxes().empty());
 }
 

@@ -4,13 +4,15 @@
 // Every scenario runs for each year's profile, on both ODBC drivers; the
 // fixture (ScoreCalculatorFixture) holds the standard-table rows and the
 // steps the user takes.
-#include "ScoreCalculatorFixture.h"
+#include "shell/startpage/StartPage.h"
+#include "shell/w_main1.h"
+#include "support/ScoreCalculatorFixture.h"
 
 using namespace Qt::StringLiterals;
 using calculator::ScoreCalculatorWindow;
 using support::MessageBoxRecorder;
 
-class TestCalculatorSetUp : public QObject, protected ScoreCalculatorFixture
+class TestCalculatorSetUp : public QObject, protected support::ScoreCalculatorFixture
 {
     Q_OBJECT
 

@@ -3,13 +3,13 @@
 // Every scenario runs for each year's profile, on both ODBC drivers; the
 // fixture (ScoreCalculatorFixture) holds the standard-table rows and the
 // steps the user takes.
-#include "ScoreCalculatorFixture.h"
+#include "support/ScoreCalculatorFixture.h"
 
 using namespace Qt::StringLiterals;
 using calculator::ScoreCalculatorWindow;
 using support::MessageBoxRecorder;
 
-class TestCalculatorSexSwitch : public QObject, protected ScoreCalculatorFixture
+class TestCalculatorSexSwitch : public QObject, protected support::ScoreCalculatorFixture
 {
     Q_OBJECT
 
@@ -63,11 +63,12 @@ void TestCalculatorSexSwitch::sexSwitchRescoresEveryField()
         // With no first- and second-year totals: half the year's total.
         if (m_year == 3)
             QCOMPARE(graduation(),
-                QString::number(static_cast<int>(find(u"em_xn_t"_s)->value()) / 2) + u".0"_s);
+                QString::number(static_cast<int>(support::fieldValue(find(u"em_xn_t"_s))) / 2)
+                    + u".0"_s);
     };
     for (qsizetype i = 0; i < boysFields.size(); ++i)
-        QCOMPARE(find(boysFields[i])->value(), float(boys[i]));
-    QCOMPARE(find(u"em_xn_t"_s)->value(), sum(boys));
+        QCOMPARE(support::fieldValue(find(boysFields[i])), float(boys[i]));
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), sum(boys));
     checkGraduation();
 
     QTest::mouseClick(find<QRadioButton>(u"rb_sex_woman"_s), Qt::LeftButton);
@@ -75,18 +76,18 @@ void TestCalculatorSexSwitch::sexSwitchRescoresEveryField()
     // The checked button does not become a tab stop.
     QCOMPARE(find<QRadioButton>(u"rb_sex_woman"_s)->focusPolicy(), Qt::ClickFocus);
     for (qsizetype i = 0; i < girlsFields.size(); ++i)
-        QCOMPARE(find(girlsFields[i])->value(), float(girls[i])); // the grip index too
+        QCOMPARE(support::fieldValue(find(girlsFields[i])), float(girls[i])); // the grip index too
     QVERIFY(!find(u"em_1_t"_s)->isEnabled()); // the 1000 m no longer counts
     QVERIFY(find(u"em_8"_s)->isEnabled());
-    QCOMPARE(find(u"em_8_t"_s)->value(), 0.0f);
-    QCOMPARE(find(u"em_xn_t"_s)->value(), sum(girls));
+    QCOMPARE(support::fieldValue(find(u"em_8_t"_s)), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), sum(girls));
     checkGraduation();
     QVERIFY(m_boxes->boxes().empty());
 
     QTest::mouseClick(find<QRadioButton>(u"rb_sex_man"_s), Qt::LeftButton);
     for (qsizetype i = 0; i < boysFields.size(); ++i)
-        QCOMPARE(find(boysFields[i])->value(), float(boys[i]));
-    QCOMPARE(find(u"em_xn_t"_s)->value(), sum(boys));
+        QCOMPARE(support::fieldValue(find(boysFields[i])), float(boys[i]));
+    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), sum(boys));
     QCOMPARE(find<QLineEdit>(u"sle_dj"_s)->text(), u"优秀"_s);
     checkGraduation();
 }
@@ -103,7 +104,7 @@ void TestCalculatorSexSwitch::sexSwitchWithVitalCapacityButNoWeight()
     QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
     QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
     QCOMPARE(m_boxes->boxes().front().text, year().vitalCapacityText);
-    QCOMPARE(find(u"em_s_t"_s)->value(), 0.0f);
+    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
     QCOMPARE(total(), u"0.0"_s);
 }
 

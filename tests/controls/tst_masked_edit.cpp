@@ -1,6 +1,8 @@
 #include "controls/my_maskedit.h"
 #include "runtime/LayoutUnits.h"
 #include "runtime/SystemColors.h"
+#include "scoring/Real32.h"
+#include "support/FieldValue.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -73,8 +75,8 @@ private Q_SLOTS:
     void leavingFormats();
     void setTextFormats();
     void oneDecimalMask();
-    void value_data();
-    void value();
+    void leavingKeepsTheTypedValue_data();
+    void leavingKeepsTheTypedValue();
     void everyValueShownWhole_data();
     void everyValueShownWhole();
     void modifiedOnlyAfterAnEdit();
@@ -113,7 +115,7 @@ void TestMaskedEdit::initialLook()
     QCOMPARE(field.palette().color(QPalette::Base), rt::colors::fromCode(rt::colors::kFieldBlue));
     QVERIFY(field.hasFrame());
     QCOMPARE(field.font().pointSize(), 9);
-    QCOMPARE(field.value(), 0.0f);
+    QCOMPARE(support::fieldValue(&field), 0.0f);
 }
 
 void TestMaskedEdit::enterMovesOnLikeTab_data()
@@ -133,7 +135,7 @@ void TestMaskedEdit::enterMovesOnLikeTab()
     QVERIFY(m_window->fields[1]->hasFocus());
     QCOMPARE(m_window->focusOuts, 1);
     // The leave handling sees the value that was typed.
-    QCOMPARE(controls::NumericMask::value(m_window->textWhenLeft), 3450.0f);
+    QCOMPARE(scoring::readReal32(m_window->textWhenLeft.toStdString()), 3450.0f);
     QCOMPARE(first->text(), u"3,450.00"_s);
     QVERIFY(wholeTextSelected(m_window->fields[1]));
 }
@@ -215,7 +217,7 @@ void TestMaskedEdit::minusCanBeTyped()
     controls::my_maskedit *first = m_window->fields[0];
     QTest::keyClicks(first, u"-2.5"_s);
     QCOMPARE(first->text(), u"-2.5"_s);
-    QCOMPARE(first->value(), -2.5f);
+    QCOMPARE(support::fieldValue(first), -2.5f);
     QTest::keyClick(first, Qt::Key_Backspace);
     QTest::keyClick(first, Qt::Key_Backspace);
     QCOMPARE(first->text(), u"-2"_s);
@@ -227,13 +229,13 @@ void TestMaskedEdit::leavingFormats()
     QTest::keyClicks(first, u"123456.7"_s);
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(first->text(), u"123,456.70"_s);
-    QCOMPARE(first->value(), 123456.7f);
+    QCOMPARE(support::fieldValue(first), 123456.7f);
     // Leaving an emptied field leaves it empty, read as 0.
     QTest::keyClick(m_window->fields[1], Qt::Key_Backspace);
     QCOMPARE(m_window->fields[1]->text(), QString());
     QTest::keyClick(m_window->fields[1], Qt::Key_Tab);
     QCOMPARE(m_window->fields[1]->text(), QString());
-    QCOMPARE(m_window->fields[1]->value(), 0.0f);
+    QCOMPARE(support::fieldValue(m_window->fields[1]), 0.0f);
 }
 
 void TestMaskedEdit::setTextFormats()
@@ -241,11 +243,11 @@ void TestMaskedEdit::setTextFormats()
     controls::my_maskedit field;
     field.setText(u"3450"_s);
     QCOMPARE(field.text(), u"3,450.00"_s);
-    QCOMPARE(field.value(), 3450.0f);
+    QCOMPARE(support::fieldValue(&field), 3450.0f);
     field.setText(u"none"_s);
     QCOMPARE(field.text(), u"none"_s);
     field.setText(QString());
-    QCOMPARE(field.value(), 0.0f);
+    QCOMPARE(support::fieldValue(&field), 0.0f);
 }
 
 void TestMaskedEdit::oneDecimalMask()
@@ -260,28 +262,34 @@ void TestMaskedEdit::oneDecimalMask()
     QCOMPARE(first->text(), u"1,234.0"_s);
 }
 
-void TestMaskedEdit::value_data()
+void TestMaskedEdit::leavingKeepsTheTypedValue_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<float>("expected");
-    QTest::newRow("grouped") << u"3,450.00"_s << 3450.0f;
-    QTest::newRow("empty") << QString() << 0.0f;
-    QTest::newRow("none") << u"none"_s << 0.0f;
-    QTest::newRow("negative") << u"-2.5"_s << -2.5f;
+    // What a text reads as is the reading's rule (tst_real32); here only
+    // texts that the user can type into the field.
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("grouped") << u"3,450.00"_s;
+    QTest::newRow("emptied") << QString();
+    QTest::newRow("left as it was") << u"none"_s;
+    QTest::newRow("negative") << u"-2.5"_s;
+    QTest::newRow("no whole part") << u".5"_s;
+    QTest::newRow("the widest") << u"999999.99"_s;
 }
 
-void TestMaskedEdit::value()
+void TestMaskedEdit::leavingKeepsTheTypedValue()
 {
-    QFETCH(QString, text);
-    QFETCH(float, expected);
-    // Typed by the user, not set from code.
+    QFETCH(QString, typed);
+    // Typed by the user, not set from code: the field holds what was typed.
     controls::my_maskedit *first = m_window->fields[0];
-    if (text.isEmpty())
+    if (typed.isEmpty())
         QTest::keyClick(first, Qt::Key_Backspace);
-    else if (text != u"none"_s)
-        QTest::keyClicks(first, text);
-    QCOMPARE(first->text(), text.isEmpty() ? QString() : text);
-    QCOMPARE(first->value(), expected);
+    else if (typed != u"none"_s)
+        QTest::keyClicks(first, typed);
+    QCOMPARE(first->text(), typed);
+    // Left, it shows the value under the mask, and the program reads from
+    // it the value that was typed.
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(m_window->fields[1]->hasFocus());
+    QCOMPARE(support::fieldValue(first), scoring::readReal32(typed.toStdString()));
 }
 
 void TestMaskedEdit::everyValueShownWhole_data()

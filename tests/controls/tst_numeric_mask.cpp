@@ -13,9 +13,7 @@ private Q_SLOTS:
     void parsesMask();
     void check_data();
     void check();
-    void value_data();
-    void value();
-    void valueIgnoresSystemLocale();
+    void formatIgnoresSystemLocale();
     void format_data();
     void format();
 };
@@ -77,37 +75,16 @@ void TestNumericMask::check()
     QCOMPARE(int(controls::NumericMask(mask).check(input)), expected);
 }
 
-void TestNumericMask::value_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<float>("expected");
-    QTest::newRow("grouped") << u"3,450.00"_s << 3450.0f;
-    QTest::newRow("empty") << QString() << 0.0f;
-    QTest::newRow("none") << u"none"_s << 0.0f;
-    QTest::newRow("negative") << u"-2.5"_s << -2.5f;
-    QTest::newRow("plain") << u"12.34"_s << 12.34f;
-    QTest::newRow("six digits grouped") << u"123,456.78"_s << 123456.78f;
-    QTest::newRow("minus alone") << u"-"_s << 0.0f;
-    QTest::newRow("blanks around") << u" 7.5 "_s << 7.5f;
-}
-
-void TestNumericMask::value()
-{
-    QFETCH(QString, text);
-    QFETCH(float, expected);
-    QCOMPARE(controls::NumericMask::value(text), expected);
-}
-
-void TestNumericMask::valueIgnoresSystemLocale()
+void TestNumericMask::formatIgnoresSystemLocale()
 {
     // In German the comma is the decimal separator; the field's notation is fixed.
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const float grouped = controls::NumericMask::value(u"3,450.00"_s);
     const QString shown = controls::NumericMask(u"###,###.00"_s).format(1234.5);
+    const bool number = controls::NumericMask::isNumber(u"3,450.00"_s);
     QLocale::setDefault(saved);
-    QCOMPARE(grouped, 3450.0f);
     QCOMPARE(shown, u"1,234.50"_s);
+    QVERIFY(number);
 }
 
 void TestNumericMask::format_data()

@@ -5,22 +5,13 @@
 // answering: tst_database_outage, on a cluster of its own.)
 
 #include "db/Transaction.h"
+#include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void connectTo(db::Transaction &sqlca, const QString &dsn)
-{
-    support::TestDatabase::setUpProgramTransaction(sqlca, dsn);
-    sqlca.connect();
-}
-
-} // namespace
 
 class TestCallLimits : public QObject
 {
@@ -60,8 +51,7 @@ void TestCallLimits::sessionCarriesTheLimits()
     QFETCH(QString, lockTimeout);
     QFETCH(QString, statementTimeout);
     db::Transaction sqlca;
-    connectTo(sqlca, dsn);
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, dsn));
     QCOMPARE(support::TestDatabase::singleValue(sqlca, u"select current_setting('lock_timeout')"_s),
         lockTimeout);
     QCOMPARE(
@@ -72,8 +62,7 @@ void TestCallLimits::sessionCarriesTheLimits()
 void TestCallLimits::statementThatRunsTooLongEnds()
 {
     db::Transaction sqlca;
-    connectTo(sqlca, u"vomar"_s);
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, u"vomar"_s));
     const auto pid = support::TestDatabase::singleValue(sqlca, u"select pg_backend_pid()"_s);
     QVERIFY(pid);
     QElapsedTimer clock;

@@ -24,11 +24,13 @@
 #include "settings/SettingsWindows.h"
 #include "shell/Application.h"
 #include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
+#include "support/SelfMendingGuard.h"
 #include "support/StoppedProcess.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,10 +41,8 @@
 #include <QTest>
 
 #include <cerrno>
-#include <condition_variable>
+#include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -66,49 +66,20 @@ bool ip(const QStringList &arguments)
 class LoopbackCut
 {
 public:
-    ~LoopbackCut() { mend(); }
-
     bool cut(std::chrono::seconds atMost)
     {
         mend();
         if (!ip({ u"link"_s, u"set"_s, u"lo"_s, u"down"_s }))
             return false;
-        m_mended = false;
-        m_guard = std::thread([this, atMost] {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait_for(lock, atMost, [this] { return m_mended; });
-            lock.unlock();
-            std::system("ip link set lo up");
-        });
+        m_guard.arm(atMost, [] { std::system("ip link set lo up"); });
         return true;
     }
 
-    void mend()
-    {
-        if (!m_guard.joinable())
-            return;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_mended = true;
-        }
-        m_wake.notify_all();
-        m_guard.join();
-    }
+    void mend() { m_guard.mend(); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_mended = true;
-    std::thread m_guard;
+    support::SelfMendingGuard m_guard;
 };
-
-void connectTo(db::Transaction &sqlca, const QString &dsn,
-    const db::WaitLimits &limits = support::TestDatabase::shortWaitLimits())
-{
-    support::TestDatabase::setUpProgramTransaction(sqlca, dsn);
-    sqlca.setWaitLimits(limits);
-    sqlca.connect();
-}
 
 } // namespace
 
@@ -170,10 +141,7 @@ void TestDatabaseOutage::init()
         qPrintable(m_db.lastError()));
     QVERIFY2(m_db.addFirstYearChoices(), qPrintable(m_db.lastError()));
     m_boxes = std::make_unique<support::MessageBoxRecorder>();
-    support::TestDatabase::setUpProgramTransaction(m_sqlca);
-    m_sqlca.setWaitLimits(support::TestDatabase::shortWaitLimits());
-    m_sqlca.connect();
-    QCOMPARE(m_sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits()));
     settings::registerSettingsWindows(m_sqlca);
     calculator::registerCalculatorWindows(m_sqlca);
 }
@@ -202,33 +170,22 @@ void TestDatabaseOutage::readWhenTheNetworkIsLost()
 {
     QVERIFY(open(u"w_jsq_cz1"_s));
     QTRY_VERIFY(m_window->findChild<controls::my_maskedit *>(u"em_s1"_s)->hasFocus());
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_boxes->boxes().empty());
 
     QVERIFY(m_cut.cut(kMendAfter));
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails({}, &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s);
-    if (QTest::currentTestFailed())
-        return;
-    const qint64 stalled = stall.longestMs();
     QVERIFY2(
         stalled < kCallLimitMs, qPrintable(u"the window did not answer for %1 ms"_s.arg(stalled)));
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(score->value(), 0.0f);
 
     // The network back: the next leave of the field reads again.
     m_cut.mend();
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_COMPARE(score->value(), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
+    read.works();
 }
 
 void TestDatabaseOutage::saveWhenTheNetworkIsLost()
@@ -292,12 +249,10 @@ void TestDatabaseOutage::connectToAnAddressThatNeverAnswers()
     // The client library's connect_timeout (2 s here) ends it, with its
     // own text, before the call limit would.
     db::Transaction sqlca;
-    support::TestDatabase::setUpProgramTransaction(sqlca, u"vomar_unreachable"_s);
     db::WaitLimits limits = support::TestDatabase::shortWaitLimits();
     limits.callLimit = std::chrono::milliseconds(3000);
-    sqlca.setWaitLimits(limits);
     support::EventLoopStall stall;
-    sqlca.connect();
+    support::connectProgram(sqlca, u"vomar_unreachable"_s, limits);
     const qint64 stalled = stall.longestMs();
     QCOMPARE(sqlca.SQLCode, -1L);
     QVERIFY2(sqlca.SQLErrText.contains(qEnvironmentVariable("KELVARO_TEST_UNREACHABLE_ADDRESS")),
@@ -306,9 +261,7 @@ void TestDatabaseOutage::connectToAnAddressThatNeverAnswers()
     QVERIFY(!sqlca.isConnected());
 
     // The same connection object reaches a server that answers.
-    support::TestDatabase::setUpProgramTransaction(sqlca);
-    sqlca.connect();
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, u"vomar"_s, limits));
     QVERIFY(sqlca.select(u"select count(*) from xmsz"_s));
 }
 
@@ -359,8 +312,7 @@ void TestDatabaseOutage::serverThatStopsAnsweringIsCutOff()
     const db::WaitLimits limits
         = programLimits ? db::WaitLimits {} : support::TestDatabase::shortWaitLimits();
     db::Transaction sqlca;
-    connectTo(sqlca, dsn, limits);
-    QVERIFY2(sqlca.SQLCode == 0, qPrintable(sqlca.SQLErrText));
+    QVERIFY(support::connectProgram(sqlca, dsn, limits));
     const auto before = support::TestDatabase::singleValue(sqlca, u"select pg_backend_pid()"_s);
     support::StoppedProcess stopped;
     if (!stopServerOf(sqlca, stopped))
@@ -393,7 +345,7 @@ void TestDatabaseOutage::connectThroughANameServerThatDoesNotAnswer()
     // the reconnect of a lost connection, end at the call limit.
     db::Transaction sqlca;
     support::EventLoopStall stall;
-    connectTo(sqlca, u"vomar_named"_s);
+    support::connectProgram(sqlca, u"vomar_named"_s, support::TestDatabase::shortWaitLimits());
     QVERIFY2(stall.longestMs() < kCallLimitMs,
         qPrintable(u"the connect did not answer for %1 ms"_s.arg(stall.longestMs())));
     QCOMPARE(sqlca.SQLCode, -1L);
@@ -406,8 +358,7 @@ void TestDatabaseOutage::connectThroughANameServerThatDoesNotAnswer()
 void TestDatabaseOutage::workOnALostConnectionIsNeverCommittedInPart()
 {
     db::Transaction sqlca;
-    connectTo(sqlca, u"vomar"_s);
-    QCOMPARE(sqlca.SQLCode, 0L);
+    QVERIFY(support::connectProgram(sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits()));
     QVERIFY(sqlca.execute(u"insert into xmsz (nj, xm_z_m) values ('31', '1')"_s));
     support::StoppedProcess stopped;
     if (!stopServerOf(sqlca, stopped))

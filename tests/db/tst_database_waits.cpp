@@ -14,11 +14,12 @@
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -80,7 +81,8 @@ private Q_SLOTS:
     void saveWaitsAtMostTheLockWait();
 
 private:
-    bool connectProgram(const QString &dsn);
+    // The program's transaction on `dsn`, with the year windows on it.
+    bool connectWindows(const QString &dsn);
     QWidget *open(const QString &className);
     // Checks the one box shown: its title and that it holds `fragment`.
     // Checks that the stall took the expected wait, give or take.
@@ -113,14 +115,10 @@ void TestDatabaseWaits::cleanup()
     m_sqlca.disconnect();
 }
 
-bool TestDatabaseWaits::connectProgram(const QString &dsn)
+bool TestDatabaseWaits::connectWindows(const QString &dsn)
 {
-    support::TestDatabase::setUpProgramTransaction(m_sqlca, dsn);
-    m_sqlca.connect();
-    if (m_sqlca.SQLCode != 0) {
-        qWarning("connect %s: %s", qPrintable(dsn), qPrintable(m_sqlca.SQLErrText));
+    if (!support::connectProgram(m_sqlca, dsn))
         return false;
-    }
     settings::registerSettingsWindows(m_sqlca);
     calculator::registerCalculatorWindows(m_sqlca);
     return true;
@@ -153,39 +151,29 @@ void TestDatabaseWaits::heightWeightReadWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
     QFETCH(bool, girl);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     QVERIFY(open(u"w_jsq_cz1"_s));
     QTRY_VERIFY(m_window->findChild<controls::my_maskedit *>(u"em_s1"_s)->hasFocus());
     if (girl)
         QTest::mouseClick(m_window->findChild<QRadioButton *>(u"rb_sex_woman"_s), Qt::LeftButton);
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_boxes->boxes().empty());
 
     QVERIFY2(m_lock.hold({ girl ? u"cz123_w"_s : u"cz123_m"_s }, kHoldAtMost),
         qPrintable(m_lock.lastError()));
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails(lockText(), &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s, lockText());
+    checkStall(stalled, expectedWaitMs(dsn));
     if (QTest::currentTestFailed())
         return;
-    checkStall(stall.longestMs(), expectedWaitMs(dsn));
-    if (QTest::currentTestFailed())
-        return;
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
-    QCOMPARE(score->value(), 0.0f);
 
     // Once the lock is gone the same field scores.
     m_lock.release();
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_COMPARE(score->value(), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
+    read.works();
 }
 
 void TestDatabaseWaits::windowOpenWaitsAtMostTheLockWait_data()
@@ -201,7 +189,7 @@ void TestDatabaseWaits::windowOpenWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
     QFETCH(QString, className);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     QVERIFY2(m_lock.hold({ u"xmsz"_s }, kHoldAtMost), qPrintable(m_lock.lastError()));
     support::EventLoopStall stall;
     QVERIFY(open(className));
@@ -233,7 +221,7 @@ void TestDatabaseWaits::saveWaitsAtMostTheLockWait_data()
 void TestDatabaseWaits::saveWaitsAtMostTheLockWait()
 {
     QFETCH(QString, dsn);
-    QVERIFY(connectProgram(dsn));
+    QVERIFY(connectWindows(dsn));
     // The second year has no row yet: the window starts a new one.
     QVERIFY(open(u"w_xm_cz2"_s));
     support::SecondYearSave save(m_window, *m_boxes);

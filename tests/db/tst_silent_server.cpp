@@ -8,7 +8,6 @@
 // the cut-off call had left in the database.
 
 #include "calculator/CalculatorWindows.h"
-#include "controls/my_maskedit.h"
 #include "controls/pfc_picture_command_button.h"
 #include "db/Transaction.h"
 #include "runtime/WindowRegistry.h"
@@ -16,9 +15,11 @@
 #include "support/EventLoopStall.h"
 #include "support/FieldTyping.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramConnection.h"
 #include "support/SilentProxy.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,8 +51,6 @@ private Q_SLOTS:
     void everyWaitThatFailsIsTold();
 
 private:
-    // The program's transaction, through the relay, with the short limits.
-    bool connectThrough(const support::SilentProxy &proxy);
     QWidget *open(const QString &className);
 
     support::TestDatabase m_db;
@@ -81,18 +80,6 @@ void TestSilentServer::cleanup()
     m_boxes.reset();
 }
 
-bool TestSilentServer::connectThrough(const support::SilentProxy &proxy)
-{
-    support::TestDatabase::setUpProgramTransaction(m_sqlca);
-    m_sqlca.DBParm = u"ConnectString='%1;Port=%2'"_s.arg(support::TestDatabase::connectString())
-                         .arg(proxy.port());
-    m_sqlca.setWaitLimits(support::TestDatabase::shortWaitLimits());
-    m_sqlca.connect();
-    if (m_sqlca.SQLCode != 0)
-        qWarning("connect through the relay: %s", qPrintable(m_sqlca.SQLErrText));
-    return m_sqlca.SQLCode == 0;
-}
-
 QWidget *TestSilentServer::open(const QString &className)
 {
     return support::openInPlace(m_window, className);
@@ -103,32 +90,27 @@ void TestSilentServer::readWhoseClosingRollbackIsCutOff()
     // Silent from the rollback that ends the height-weight read on.
     support::SilentProxy proxy;
     QVERIFY(proxy.start(support::SilentProxy::Silence::Request, u"ROLLBACK"_s, u"cz123_m"_s));
-    QVERIFY(connectThrough(proxy));
+    // The program's transaction, through the relay, with the short limits.
+    QVERIFY(support::connectProgram(
+        m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_jsq_cz1"_s));
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
     if (QTest::currentTestFailed())
         return;
-    auto *score = m_window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
 
-    support::EventLoopStall stall;
-    support::typeInto(m_window, u"em_s2"_s, u"45"_s);
+    qint64 stalled = 0;
+    read.fails(u"数据库服务器在 1 秒内没有应答，连接已断开。"_s, &stalled);
     if (QTest::currentTestFailed())
         return;
-    support::checkOneBox(*m_boxes, u"错误"_s, u"数据库服务器在 1 秒内没有应答，连接已断开。"_s);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(stall.longestMs() < kWaitAtMostMs,
-        qPrintable(u"the window did not answer for %1 ms"_s.arg(stall.longestMs())));
-    QCOMPARE(score->value(), 0.0f);
+    QVERIFY2(
+        stalled < kWaitAtMostMs, qPrintable(u"the window did not answer for %1 ms"_s.arg(stalled)));
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Lost);
 
     // The next leave of the field connects anew and reads.
-    m_boxes->clear();
-    support::typeInto(m_window, u"em_s2"_s, u"46"_s);
+    read.works();
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(score->value(), 15.0f);
-    QVERIFY(m_boxes->boxes().empty());
     QCOMPARE(m_sqlca.state(), db::Transaction::State::Open);
 }
 
@@ -148,7 +130,9 @@ void TestSilentServer::saveWhoseCommitIsCutOff()
     QFETCH(QString, leftBehind);
     support::SilentProxy proxy;
     QVERIFY(proxy.start(support::SilentProxy::Silence(silence), u"COMMIT"_s));
-    QVERIFY(connectThrough(proxy));
+    // The program's transaction, through the relay, with the short limits.
+    QVERIFY(support::connectProgram(
+        m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_xm_cz2"_s));
     support::SecondYearSave save(m_window, *m_boxes);
     save.choose();
@@ -191,7 +175,8 @@ void TestSilentServer::everyWaitThatFailsIsTold()
     support::SilentProxy proxy;
     QVERIFY(proxy.start(support::SilentProxy::Silence::Request, u"ROLLBACK"_s, u"cz123_m"_s,
         support::SilentProxy::Later::Silent));
-    QVERIFY(connectThrough(proxy));
+    QVERIFY(support::connectProgram(
+        m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_jsq_cz1"_s));
     support::typeInto(m_window, u"em_s1"_s, u"150"_s);
     for (const QString &weight : { u"45"_s, u"46"_s, u"47"_s, u"48"_s }) {

@@ -12,9 +12,11 @@
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
 #include "support/WindowSteps.h"
+#include "support/YearWindows.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -74,9 +76,7 @@ void TestWindowReads::cleanup()
 {
     m_window.reset();
     m_boxes.reset();
-    auto &registry = rt::WindowRegistry::instance();
-    for (const QString &name : { u"w_xm_cz1"_s, u"w_xm_cz2"_s, u"w_xm_cz3"_s, u"w_jsq_cz1"_s })
-        registry.unregisterClass(name);
+    support::unregisterYearWindows();
     m_sqlca.disconnect();
 }
 
@@ -205,7 +205,7 @@ void TestWindowReads::calculatorHoldsNoLockAfterTheHeightWeightQuery()
     support::typeInto(window, u"em_s2"_s, u"45"_s);
     auto *score = window->findChild<controls::my_maskedit *>(u"em_s_t"_s);
     QVERIFY(score);
-    QCOMPARE(score->value(), 15.0f);
+    QCOMPARE(support::fieldValue(score), 15.0f);
     QVERIFY(m_boxes->boxes().empty());
     QCOMPARE(sessionsIdleInTransaction(), 0L);
     QCOMPARE(saveFromSecondConnection(u"23"_s), QString());

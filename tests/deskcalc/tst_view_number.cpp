@@ -1,8 +1,8 @@
 #include "deskcalc/ViewNumber.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <QTest>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -185,25 +185,17 @@ void TestViewNumber::resultTextsIgnoreTheLocale()
         = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
     const std::string withFacet = resultText(1234.5);
     std::locale::global(previous);
-    QCOMPARE(withFacet, "1234.5");
+    QCOMPARE(QString::fromStdString(withFacet), u"1234.5"_s);
 
     // The C library's locale, which the toolkit sets from the environment.
-    const std::string savedNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    const char *decimalComma = nullptr;
-    for (const char *name : { "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8" }) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            decimalComma = name;
-            break;
-        }
-    }
-    if (!decimalComma)
-        QSKIP("no locale with a decimal comma is installed");
+    support::DecimalCommaLocale decimalComma;
+    QVERIFY2(decimalComma.apply(), qPrintable(decimalComma.error()));
     const std::string underLocale = resultText(1234.5);
     const std::string errorUnderLocale = resultText(1.0 / 0.0 * 0.0);
     const double valueUnderLocale = viewValue("0.5");
-    std::setlocale(LC_NUMERIC, savedNumeric.c_str());
-    QCOMPARE(underLocale, "1234.5");
-    QCOMPARE(errorUnderLocale, "Error!");
+    decimalComma.restore();
+    QCOMPARE(QString::fromStdString(underLocale), u"1234.5"_s);
+    QCOMPARE(QString::fromStdString(errorUnderLocale), u"Error!"_s);
     QCOMPARE(valueUnderLocale, 0.5);
 }
 

@@ -1,4 +1,5 @@
 #include "scoring/Real32.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <QTest>
 
@@ -7,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace scoring;
 using namespace Qt::StringLiterals;
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void rejectsTextsThatAreNoNumber_data();
     void rejectsTextsThatAreNoNumber();
     void readsMissingNumbersAsZero();
+    void readsTheSameUnderADecimalCommaLocale();
     void truncatesTowardZero_data();
     void truncatesTowardZero();
 };
@@ -32,12 +35,14 @@ void TestReal32::parsesFieldTexts_data()
 
     QTest::newRow("grouped with decimals") << u"3,450.00"_s << 3450.0f;
     QTest::newRow("two groups") << u"1,234,567.50"_s << 1234567.5f;
+    QTest::newRow("the field's widest, grouped") << u"123,456.78"_s << 123456.78f;
     QTest::newRow("ungrouped") << u"3450"_s << 3450.0f;
     QTest::newRow("0.9 is the float 0.899999976") << u"0.9"_s << 0.9f;
     QTest::newRow("2076.9") << u"2076.9"_s << 2076.9f;
     QTest::newRow("56.4") << u"56.4"_s << 56.4f;
     QTest::newRow("run time") << u"5.26"_s << 5.26f;
     QTest::newRow("negative reach") << u"-5.01"_s << -5.01f;
+    QTest::newRow("negative, one decimal") << u"-2.5"_s << -2.5f;
     QTest::newRow("plus sign") << u"+3"_s << 3.0f;
     QTest::newRow("blanks around") << u"  12.5 "_s << 12.5f;
     QTest::newRow("no whole part") << u".5"_s << 0.5f;
@@ -89,6 +94,26 @@ void TestReal32::readsMissingNumbersAsZero()
     QCOMPARE(readReal32(""), 0.0f);
     QCOMPARE(readReal32("none"), 0.0f);
     QCOMPARE(readReal32("1,500.00"), 1500.0f);
+}
+
+void TestReal32::readsTheSameUnderADecimalCommaLocale()
+{
+    // The C library's locale, which the toolkit sets from the environment,
+    // may have a decimal comma; the field's notation stays ".", with ","
+    // grouping the thousands.
+    const std::vector<std::string> texts { "3,450.00", "-2.5", "0.9", "12,5", "5," };
+    std::vector<std::optional<float>> outside;
+    for (const std::string &text : texts)
+        outside.push_back(parseReal32(text));
+    support::DecimalCommaLocale decimalComma;
+    QVERIFY2(decimalComma.apply(), qPrintable(decimalComma.error()));
+    std::vector<std::optional<float>> inside;
+    for (const std::string &text : texts)
+        inside.push_back(parseReal32(text));
+    decimalComma.restore();
+    QCOMPARE(inside.front(), std::optional<float>(3450.0f));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        QVERIFY2(inside[i] == outside[i], texts[i].c_str());
 }
 
 void TestReal32::truncatesTowardZero_data()

@@ -15,6 +15,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The driver manager reads its ini files once per process: it keeps the
+// first ODBCSYSINI folder and, for a while, every file it has read. Only
+// the first connect of a process sees the files that a test writes there,
+// so a case that must reach the driver runs as that first connect, in a
+// process of its own (tst_startup_missing_database_file in CMakeLists.txt).
+bool driverManagerHasRead = false;
+
+// Points the driver manager at the ini files in `dir`.
+void useIniFilesIn(const QTemporaryDir &dir)
+{
+    qputenv("ODBCSYSINI", dir.path().toUtf8());
+    qputenv("ODBCINI", dir.filePath(u"odbc.ini"_s).toUtf8());
+    driverManagerHasRead = true;
+}
+
+} // namespace
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -32,17 +51,24 @@ void TestStartup::refusedConnectionShowsOnlyTheDriversText_data()
 {
     QTest::addColumn<QString>("odbcIni");
     QTest::addColumn<QString>("expectedFragment");
-    // No data source named vomar at all.
-    QTest::newRow("no data source") << QString() << u"not found"_s;
-    // A data source whose database file is missing: NoCreat refuses it.
+    QTest::addColumn<bool>("firstConnect"); // must be the process's first connect
+    // No data source named vomar at all: the driver manager's text.
+    QTest::newRow("no data source") << QString() << u"not found"_s << false;
+    // A data source whose database file is missing: NoCreat makes the SQLite
+    // driver refuse it, with its own text.
     QTest::newRow("missing database file")
-        << u"[vomar]\nDriver=SQLite3\nDatabase=%1/missing.db\nNoCreat=1\n"_s << QString();
+        << u"[vomar]\nDriver=SQLite3\nDatabase=%1/missing.db\nNoCreat=1\n"_s
+        << u"[SQLite]connect failed"_s << true;
 }
 
 void TestStartup::refusedConnectionShowsOnlyTheDriversText()
 {
     QFETCH(QString, odbcIni);
     QFETCH(QString, expectedFragment);
+    QFETCH(bool, firstConnect);
+    if (firstConnect && driverManagerHasRead)
+        QSKIP("the driver manager keeps the ini files it read first: this row runs alone, "
+              "as CTest's tst_startup_missing_database_file");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -54,8 +80,7 @@ void TestStartup::refusedConnectionShowsOnlyTheDriversText()
     QVERIFY(inst.open(QIODevice::WriteOnly));
     inst.write("[SQLite3]\nDriver=libsqlite3odbc.so\n");
     inst.close();
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", ini.fileName().toUtf8());
+    useIniFilesIn(dir);
 
     support::MessageBoxRecorder boxes;
     shell::Application &book = shell::Application::instance();
@@ -67,7 +92,7 @@ void TestStartup::refusedConnectionShowsOnlyTheDriversText()
     QCOMPARE(box.icon, rt::MessageBoxService::Icon::Information);
     QCOMPARE(box.text, book.sqlca.SQLErrText);
     QVERIFY(!box.text.isEmpty());
-    QVERIFY(box.text.contains(expectedFragment, Qt::CaseInsensitive));
+    QVERIFY2(box.text.contains(expectedFragment, Qt::CaseInsensitive), qPrintable(box.text));
     QVERIFY(!box.text.contains(u"merovi2749"_s));
     QVERIFY(book.sqlca.SQLCode != 0);
     // No window was opened, so nothing keeps the program alive.
@@ -90,13 +115,11 @@ void TestStartup::refusedConnectionEndsTheRunWithStatusOne()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", dir.filePath(u"odbc.ini"_s).toUtf8());
+    useIniFilesIn(dir);
 
     support::MessageBoxRecorder boxes;
     QCOMPARE(shell::Application::instance().run(db::WaitLimits {}), 1);
-    QCOMPARE(boxes.boxes().size(), size_t(1));
-    QCOMPARE(boxes.boxes().front().title, u"数据库连接失败"_s);
+    support::checkOneBox(boxes, u"数据库连接失败"_s);
 }
 
 void TestStartup::splashHandsOverAfterTwoSeconds()

@@ -2,6 +2,8 @@
 
 #include "runtime/MessageBoxService.h"
 
+#include <QTest>
+
 #include <vector>
 
 namespace support {
@@ -28,5 +30,17 @@ public:
 private:
     std::vector<rt::MessageBoxService::Shown> m_boxes;
 };
+
+// Exactly one box has been shown (waiting for it a while), with `title` and
+// a text that is not empty and holds `fragment`.
+inline void checkOneBox(
+    const MessageBoxRecorder &boxes, const QString &title, const QString &fragment = {})
+{
+    QTRY_COMPARE(boxes.boxes().size(), std::size_t(1));
+    const rt::MessageBoxService::Shown &box = boxes.boxes().front();
+    QCOMPARE(box.title, title);
+    QVERIFY(!box.text.trimmed().isEmpty());
+    QVERIFY2(box.text.contains(fragment), qPrintable(box.text));
+}
 
 } // namespace support

@@ -1,12 +1,17 @@
 #pragma once
 
 // What the window tests do again and again, as the user does it: click a
-// picture button, check the one message box an action showed, and the
-// second year's settings window saving that fails and then works.
+// picture button, the second year's settings window saving that fails and
+// then works, and the first year's calculator reading the height-weight
+// standard that fails and then works. (The one box an action showed:
+// checkOneBox, beside the recorder.)
 
+#include "controls/my_maskedit.h"
 #include "controls/pfc_picture_command_button.h"
 #include "runtime/WindowRegistry.h"
 #include "support/EventLoopStall.h"
+#include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QPointer>
@@ -27,33 +32,12 @@ inline QWidget *openInPlace(QPointer<QWidget> &window, const QString &className)
     return window.data();
 }
 
-// Takes the settings and calculator windows of every year, and the
-// graduation window, out of the registry again.
-inline void unregisterYearWindows()
-{
-    for (const char *name :
-        { "w_xm_cz1", "w_xm_cz2", "w_xm_cz3", "w_jsq_cz1", "w_jsq_cz2", "w_jsq_cz3", "w_jsq_by" })
-        rt::WindowRegistry::instance().unregisterClass(QString::fromLatin1(name));
-}
-
 // A click on the picture button's face, where the user clicks it.
 inline void clickPictureButton(controls::pfc_picture_command_button *button)
 {
     QVERIFY(button);
     QTest::mouseClick(
         button->innerButton(), Qt::LeftButton, {}, button->innerButton()->rect().center());
-}
-
-// Exactly one box has been shown (waiting for it a while), with `title` and
-// a text that is not empty and holds `fragment`.
-inline void checkOneBox(
-    const MessageBoxRecorder &boxes, const QString &title, const QString &fragment = {})
-{
-    QTRY_COMPARE(boxes.boxes().size(), std::size_t(1));
-    const rt::MessageBoxService::Shown &box = boxes.boxes().front();
-    QCOMPARE(box.title, title);
-    QVERIFY(!box.text.trimmed().isEmpty());
-    QVERIFY2(box.text.contains(fragment), qPrintable(box.text));
 }
 
 // The second year's settings window (w_xm_cz2) as a save fails and is then
@@ -105,6 +89,63 @@ private:
     QWidget *m_window;
     MessageBoxRecorder &m_boxes;
     controls::pfc_picture_command_button *m_save;
+};
+
+// The first year's calculator (w_jsq_cz1) as its read of the height-weight
+// standard fails and is then done again, on the standard row of 150 cm
+// (35, 40, 50, 55 kg): the height typed, the weight's leave reads the
+// standard and fails with its box, the score stays 0, and once the
+// database answers the next leave of the weight field scores.
+class HeightWeightRead
+{
+public:
+    HeightWeightRead(QWidget *window, MessageBoxRecorder &boxes)
+        : m_window(window)
+        , m_boxes(boxes)
+        , m_score(window->findChild<controls::my_maskedit *>(QStringLiteral("em_s_t")))
+    { }
+
+    // The height, 150: nothing is read yet, no box.
+    void typeHeight()
+    {
+        QVERIFY(m_score);
+        typeInto(m_window, QStringLiteral("em_s1"), QStringLiteral("150"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_boxes.boxes().empty());
+    }
+
+    // The weight, 45, whose read fails: one box 错误 whose text holds
+    // `fragment`, and no score. `*stalledMs` is how long the window did not
+    // answer meanwhile.
+    void fails(const QString &fragment, qint64 *stalledMs)
+    {
+        EventLoopStall stall;
+        typeInto(m_window, QStringLiteral("em_s2"), QStringLiteral("45"));
+        if (QTest::currentTestFailed())
+            return;
+        checkOneBox(m_boxes, QStringLiteral("错误"), fragment);
+        *stalledMs = stall.longestMs();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(fieldValue(m_score), 0.0f);
+    }
+
+    // The weight, 46, once the database answers: the score 15, no box.
+    void works()
+    {
+        m_boxes.clear();
+        typeInto(m_window, QStringLiteral("em_s2"), QStringLiteral("46"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(fieldValue(m_score), 15.0f);
+        QVERIFY(m_boxes.boxes().empty());
+    }
+
+private:
+    QWidget *m_window;
+    MessageBoxRecorder &m_boxes;
+    controls::my_maskedit *m_score;
 };
 
 } // namespace support

@@ -1,8 +1,9 @@
-#include "ScoreCalculatorFixture.h"
+#include "support/ScoreCalculatorFixture.h"
 
 using namespace Qt::StringLiterals;
 using calculator::ScoreCalculatorWindow;
-using support::MessageBoxRecorder;
+
+namespace support {
 
 namespace {
 
@@ -56,7 +57,7 @@ void ScoreCalculatorFixture::initFixture()
             { 186, 50, 56.4, 70, 80 } }));
     QVERIFY(m_db.setStandardRows(u"cz123_w"_s,
         { { 121, 19, 22, 27, 30 }, { 150, 30, 35, 42, 50 }, { 177, 50, 55, 65, 70 } }));
-    support::TestDatabase::setUpProgramTransaction(m_sqlca);
+    TestDatabase::setUpProgramTransaction(m_sqlca);
     m_sqlca.connect();
     QCOMPARE(m_sqlca.SQLCode, 0);
     m_boxes = std::make_unique<MessageBoxRecorder>();
@@ -67,11 +68,7 @@ void ScoreCalculatorFixture::cleanupFixture()
 {
     m_window.reset();
     m_boxes.reset();
-    for (const calculator::YearProfile *profile : calculator::yearProfiles()) {
-        rt::WindowRegistry::instance().unregisterClass(profile->settingsWindow);
-        rt::WindowRegistry::instance().unregisterClass(profile->className);
-    }
-    rt::WindowRegistry::instance().unregisterClass(calculator::w_jsq_by::className());
+    unregisterYearWindows();
     m_sqlca.disconnect();
 }
 
@@ -123,7 +120,7 @@ std::unique_ptr<ScoreCalculatorWindow> ScoreCalculatorFixture::openWindow()
 
 void ScoreCalculatorFixture::type(const QString &field, const QString &text)
 {
-    support::typeInto(m_window.get(), field, text);
+    typeInto(m_window.get(), field, text);
 }
 
 void ScoreCalculatorFixture::enter(const QString &field, const QString &text)
@@ -146,5 +143,7 @@ void ScoreCalculatorFixture::registerSettings(std::function<void()> onOpen)
         return new SettingsStandIn(parent, onOpen);
     });
 }
+
+} // namespace support
 
 #include "ScoreCalculatorFixture.moc"

@@ -19,12 +19,12 @@
 #include "runtime/WindowStyle.h"
 #include "runtime/Windows.h"
 #include "settings/SettingsWindows.h"
-#include "shell/startpage/StartPage.h"
-#include "shell/w_main1.h"
 #include "support/FieldTyping.h"
+#include "support/FieldValue.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestDatabase.h"
 #include "support/YearTexts.h"
+#include "support/YearWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +42,8 @@
 #include <numeric>
 
 #include <map>
+
+namespace support {
 
 class ScoreCalculatorFixture
 {
@@ -79,7 +81,7 @@ protected:
     void registerSettings(std::function<void()> onOpen);
     int settingsOpened() const { return m_settingsOpened; }
     // What the year's window says, as the user reads it.
-    const support::YearTexts &year() const { return support::yearTexts(m_year); }
+    const YearTexts &year() const { return yearTexts(m_year); }
     // The field that has the focus once the window is open: the first
     // entry field, in the third year the first-year total.
     QString firstFocus() const
@@ -90,12 +92,14 @@ protected:
     QString graduation() const { return find(QStringLiteral("em_by_cj"))->text(); }
     QLineEdit *graduationRating() const { return find<QLineEdit>(QStringLiteral("sle_by_dj")); }
 
-    support::TestDatabase m_db;
+    TestDatabase m_db;
     db::Transaction m_sqlca;
-    std::unique_ptr<support::MessageBoxRecorder> m_boxes;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
     std::unique_ptr<calculator::ScoreCalculatorWindow> m_window;
     int m_settingsOpened = 0;
     int m_year = 1;
     const calculator::YearProfile *m_profile = nullptr;
     bool m_schemaIntact = false;
 };
+
+} // namespace support
