@@ -31,8 +31,8 @@ private Q_SLOTS:
     void heightWeight();
     void heightWeightMissingRowScoresZeroAndTellsOnce_data() { addYearRows(); }
     void heightWeightMissingRowScoresZeroAndTellsOnce();
-    void heightWeightFailedQueryShowsDriverText_data() { addYearRows(); }
-    void heightWeightFailedQueryShowsDriverText();
+    void heightWeightFailedQueryShowsDriverTextEachTime_data() { addYearRows(); }
+    void heightWeightFailedQueryShowsDriverTextEachTime();
     void totalBoxesCapAndRating_data() { addYearRows(); }
     void totalBoxesCapAndRating();
     void realisticBoy_data();
@@ -236,9 +236,7 @@ void TestCalculatorScoring::vitalCapacityMessageWithoutWeight()
     QTest::keyClick(weight, Qt::Key_Delete);
     QCOMPARE(weight->text(), QString());
     QTest::keyClick(weight, Qt::Key_Return);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
-    QCOMPARE(m_boxes->boxes().front().text, year().vitalCapacityText);
+    support::checkOneBoxExactly(*m_boxes, year().vitalCapacityTitle, year().vitalCapacityText);
     QCOMPARE(support::fieldValue(find(u"em_f_t"_s)), score); // unchanged
 
     // Leaving the vital-capacity field without a weight: the message again,
@@ -322,20 +320,25 @@ void TestCalculatorScoring::heightWeightMissingRowScoresZeroAndTellsOnce()
     QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 15.0f);
 }
 
-void TestCalculatorScoring::heightWeightFailedQueryShowsDriverText()
+void TestCalculatorScoring::heightWeightFailedQueryShowsDriverTextEachTime()
 {
     insertYearRow();
     m_schemaIntact = false;
     QVERIFY(m_db.exec(u"drop table cz123_m"_s));
     m_window = openWindow();
     type(u"em_s1"_s, u"150"_s);
-    type(u"em_s2"_s, u"45"_s);
-    QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
-    QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
-    QVERIFY(!m_boxes->boxes().empty());
-    QCOMPARE(m_boxes->boxes().front().title, u"错误"_s);
-    QVERIFY(!m_boxes->boxes().front().text.isEmpty());
-    QVERIFY(!m_boxes->boxes().front().text.contains(support::TestDatabase::password()));
+    QVERIFY(m_boxes->boxes().empty()); // nothing read without a weight
+    // Every failed read is told, the same failure again too (unlike a
+    // height the table lacks, told once).
+    for (const QString &weight : { u"45"_s, u"46"_s }) {
+        m_boxes->clear();
+        type(u"em_s2"_s, weight);
+        support::checkOneBox(*m_boxes, u"错误"_s, u"cz123_m"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
+        QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), 0.0f);
+    }
     // The failed read leaves the connection usable for the next one.
     m_boxes->clear();
     registerSettings({});
@@ -527,9 +530,7 @@ void TestCalculatorScoring::settingsButtonWithoutRowKeepsRows()
         saveThroughProgram(u"delete from xmsz where nj = '%1'"_s.arg(m_profile->yearCode));
     });
     QTest::mouseClick(find<QPushButton>(u"cb_2"_s), Qt::LeftButton);
-    QTRY_COMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, u"注意"_s);
-    QCOMPARE(m_boxes->boxes().front().text, year().setupMessage);
+    support::checkOneBoxExactly(*m_boxes, u"注意"_s, year().setupMessage);
     QCOMPARE(settingsOpened(), 1); // one message, no loop
     QVERIFY(!find(u"em_t"_s)->isEnabled());
     QCOMPARE(support::fieldValue(find(u"em_xn_t"_s)), run);

@@ -253,10 +253,7 @@ void TestCalculatorSetUp::failedRetrievalClosesTheWindow()
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(settingsOpened(), 0);
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, u"错误"_s);
-    QCOMPARE(m_boxes->boxes().front().text, m_sqlca.SQLErrText);
-    QVERIFY(!m_boxes->boxes().front().text.isEmpty());
+    support::checkOneBoxExactly(*m_boxes, u"错误"_s, m_sqlca.SQLErrText);
 }
 
 void TestCalculatorSetUp::closeButtonOnly()

@@ -101,9 +101,7 @@ void TestCalculatorSexSwitch::sexSwitchWithVitalCapacityButNoWeight()
     m_boxes->clear();
     QTest::mouseClick(find<QRadioButton>(u"rb_sex_woman"_s), Qt::LeftButton);
     // Told once during the switch, through the weight field.
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().title, year().vitalCapacityTitle);
-    QCOMPARE(m_boxes->boxes().front().text, year().vitalCapacityText);
+    support::checkOneBoxExactly(*m_boxes, year().vitalCapacityTitle, year().vitalCapacityText);
     QCOMPARE(support::fieldValue(find(u"em_s_t"_s)), 0.0f);
     QCOMPARE(total(), u"0.0"_s);
 }

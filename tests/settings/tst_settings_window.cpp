@@ -560,11 +560,7 @@ void TestSettingsWindow::refusedWriteReportedAndRetried()
     QVERIFY(open(u"w_xm_cz2"_s));
     click(radio(u"rb_t_m"_s));
     clickSave();
-    QTRY_COMPARE(m_boxes->boxes().size(), std::size_t(1));
-    const auto &box = m_boxes->boxes().front();
-    QCOMPARE(box.title, u"注意"_s);
-    QCOMPARE(box.text, u"保存失败！"_s);
-    QCOMPARE(box.icon, Icon::Exclamation);
+    support::checkOneBoxExactly(*m_boxes, u"注意"_s, u"保存失败！"_s, Icon::Exclamation);
     QVERIFY(button(u"cb_1"_s)->isAvailable());
     QVERIFY(radio(u"rb_t_m"_s)->isChecked());
     QCOMPARE(rowCount(), 0);
@@ -597,9 +593,7 @@ void TestSettingsWindow::refusedCommitReportedAndRetried()
     QVERIFY(open(u"w_xm_cz1"_s));
     click(radio(u"rb_w_m"_s));
     clickSave();
-    QTRY_COMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().text, u"保存失败！"_s);
-    QCOMPARE(m_boxes->boxes().front().icon, Icon::Exclamation);
+    support::checkOneBoxExactly(*m_boxes, u"注意"_s, u"保存失败！"_s, Icon::Exclamation);
     QVERIFY(button(u"cb_1"_s)->isAvailable());
     QCOMPARE(rowCount(), 0);
 
@@ -630,8 +624,7 @@ void TestSettingsWindow::savesAfterTransactionEndedByDatabase()
     QVERIFY(open(u"w_xm_cz1"_s));
     click(radio(u"rb_t_m"_s));
     clickSave();
-    QTRY_COMPARE(m_boxes->boxes().size(), std::size_t(1));
-    QCOMPARE(m_boxes->boxes().front().text, u"保存失败！"_s);
+    support::checkOneBoxExactly(*m_boxes, u"注意"_s, u"保存失败！"_s);
     QVERIFY(button(u"cb_1"_s)->isAvailable());
     QCOMPARE(rowCount(), 0);
 
@@ -699,12 +692,7 @@ void TestSettingsWindow::failedRetrievalReported()
     }
 
     QVERIFY(open(u"w_xm_cz1"_s));
-    QCOMPARE(m_boxes->boxes().size(), std::size_t(1));
-    const auto &box = m_boxes->boxes().front();
-    QCOMPARE(box.title, u"错误"_s);
-    QVERIFY(!box.text.isEmpty());
-    QCOMPARE(box.text, m_sqlca->SQLErrText);
-    QCOMPARE(box.icon, Icon::StopSign);
+    support::checkOneBoxExactly(*m_boxes, u"错误"_s, m_sqlca->SQLErrText, Icon::StopSign);
     QVERIFY(!button(u"cb_1"_s)->isAvailable());
     for (const QString &name : kRadios)
         QVERIFY2(!radio(name)->isChecked(), qPrintable(name));

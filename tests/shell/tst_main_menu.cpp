@@ -297,11 +297,9 @@ void TestMainMenu::unregisteredWindowShowsMessage()
     support::MessageBoxRecorder boxes;
 
     action(item)->trigger();
-    QCOMPARE(boxes.boxes().size(), size_t(1));
-    QCOMPARE(boxes.boxes().front().title, shell::w_main1::frameTitle());
-    QCOMPARE(
-        boxes.boxes().front().text, u"对不起, 您指定起动的窗口不存在, 请与系统管理员联系修改"_s);
-    QCOMPARE(boxes.boxes().front().icon, rt::MessageBoxService::Icon::StopSign);
+    support::checkOneBoxExactly(boxes, shell::w_main1::frameTitle(),
+        u"对不起, 您指定起动的窗口不存在, 请与系统管理员联系修改"_s,
+        rt::MessageBoxService::Icon::StopSign);
     QVERIFY(OpenLog::records().empty());
     QVERIFY(m_frame->isVisible());
 }

@@ -241,11 +241,9 @@ void TestStartPage::clickOnUnregisteredClassShowsMessage()
     QCOMPARE(m_page->border(u"p_11"_s), kBorderRaised);
     QTest::mouseClick(m_page, Qt::LeftButton, {}, centreOf(u"p_11"_s));
 
-    QCOMPARE(boxes.boxes().size(), size_t(1));
-    const auto &box = boxes.boxes().front();
-    QCOMPARE(box.title, u"TavrinKelvaro（初中） "_s);
-    QCOMPARE(box.text, u"对不起, 您指定起动的窗口不存在, 请与系统管理员联系修改"_s);
-    QCOMPARE(box.icon, rt::MessageBoxService::Icon::StopSign);
+    support::checkOneBoxExactly(boxes, u"TavrinKelvaro（初中） "_s,
+        u"对不起, 您指定起动的窗口不存在, 请与系统管理员联系修改"_s,
+        rt::MessageBoxService::Icon::StopSign);
     QVERIFY(OpenLog::records().empty());
     QCOMPARE(m_page->border(u"p_11"_s), kBorderLowered);
 }

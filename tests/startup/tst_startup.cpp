@@ -86,12 +86,11 @@ void TestStartup::refusedConnectionShowsOnlyTheDriversText()
     shell::Application &book = shell::Application::instance();
     QVERIFY(!book.open(db::WaitLimits {}));
 
-    QCOMPARE(boxes.boxes().size(), size_t(1));
+    support::checkOneBoxExactly(boxes, u"数据库连接失败"_s, book.sqlca.SQLErrText,
+        rt::MessageBoxService::Icon::Information);
+    if (QTest::currentTestFailed())
+        return;
     const auto &box = boxes.boxes().front();
-    QCOMPARE(box.title, u"数据库连接失败"_s);
-    QCOMPARE(box.icon, rt::MessageBoxService::Icon::Information);
-    QCOMPARE(box.text, book.sqlca.SQLErrText);
-    QVERIFY(!box.text.isEmpty());
     QVERIFY2(box.text.contains(expectedFragment, Qt::CaseInsensitive), qPrintable(box.text));
     QVERIFY(!box.text.contains(u"merovi2749"_s));
     QVERIFY(book.sqlca.SQLCode != 0);

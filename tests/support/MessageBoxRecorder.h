@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <optional>
 #include <vector>
 
 namespace support {
@@ -41,6 +42,19 @@ inline void checkOneBox(
     QCOMPARE(box.title, title);
     QVERIFY(!box.text.trimmed().isEmpty());
     QVERIFY2(box.text.contains(fragment), qPrintable(box.text));
+}
+
+// The same, with the whole text `text`, and with `icon` where one is given.
+inline void checkOneBoxExactly(const MessageBoxRecorder &boxes, const QString &title,
+    const QString &text, std::optional<rt::MessageBoxService::Icon> icon = std::nullopt)
+{
+    checkOneBox(boxes, title);
+    if (QTest::currentTestFailed())
+        return;
+    const rt::MessageBoxService::Shown &box = boxes.boxes().front();
+    QCOMPARE(box.text, text);
+    if (icon)
+        QCOMPARE(box.icon, *icon);
 }
 
 } // namespace support
