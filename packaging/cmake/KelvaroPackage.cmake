@@ -49,6 +49,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # keeps those sections.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/KelvaroPackageStaging.cmake)
 set(CPACK_KELVARO_STRIP ${CMAKE_STRIP})
+# The staged files' time when SOURCE_DATE_EPOCH is not set: the changelog's
+# (packaging/CMakeLists.txt).
+set(CPACK_KELVARO_SOURCE_DATE_EPOCH ${KELVARO_RELEASE_EPOCH})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
