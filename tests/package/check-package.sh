@@ -187,7 +187,12 @@ done
 ! grep -qw qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins"
 recommends="$(dpkg-deb -f "$deb" Recommends)"
 echo "Recommends: $recommends"
-grep -qw qt6-wayland <<<"$recommends" || fail "Recommends does not name qt6-wayland"
+# The Wayland plugin, and the fonts the windows are laid out for: Liberation
+# Sans in the place of Arial, in either package that holds it, and a face
+# with Chinese characters.
+for needed in qt6-wayland fonts-liberation fonts-liberation2 fonts-wqy-zenhei; do
+    grep -qw "$needed" <<<"$recommends" || fail "Recommends does not name $needed"
+done
 
 if command -v lintian >/dev/null; then
     echo "== lintian --pedantic -I"
