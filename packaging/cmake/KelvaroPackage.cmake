@@ -16,9 +16,14 @@
 # neither Qt's print support nor libcups is a dependency.
 # Recommended: the toolkit's Wayland platform plugin (qt6-wayland: without it
 # the program runs on Wayland through XWayland only), Qt's own Chinese
-# translation (the standard dialogs' texts) and a font with Chinese
-# characters. Suggested: psqlODBC, for a data source
-# on a PostgreSQL server.
+# translation (the standard dialogs' texts), a font with Chinese characters,
+# and the fonts the windows are laid out for: the windows name Arial and
+# Courier New, and draw them in Liberation Sans and Liberation Mono, which
+# have their metrics (fonts-liberation; fonts-liberation2 holds the same
+# families in their second version). Without them the windows fall back to
+# DejaVu Sans, which is wider: the texts still fit their controls, so the
+# fonts are recommended, not required. Suggested: psqlODBC, for a data
+# source on a PostgreSQL server.
 
 set(CPACK_PACKAGE_NAME kelvaro)
 set(CPACK_PACKAGE_VENDOR kelvaro)
@@ -49,14 +54,18 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # keeps those sections.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/KelvaroPackageStaging.cmake)
 set(CPACK_KELVARO_STRIP ${CMAKE_STRIP})
+# The staged files' time when SOURCE_DATE_EPOCH is not set: the changelog's
+# (packaging/CMakeLists.txt).
+set(CPACK_KELVARO_SOURCE_DATE_EPOCH ${KELVARO_RELEASE_EPOCH})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsqliteodbc, sqlite3, odbcinst")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk | fonts-wqy-microhei")
+string(CONCAT CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk | fonts-wqy-microhei, "
+    "fonts-liberation | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "odbc-postgresql")
 
 find_program(KELVARO_DPKG_SHLIBDEPS dpkg-shlibdeps)
