@@ -12,8 +12,6 @@
 #include "db/Transaction.h"
 #include "runtime/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
-#include "support/EventLoopStall.h"
-#include "support/FieldTyping.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramConnection.h"
 #include "support/SilentProxy.h"
@@ -178,18 +176,16 @@ void TestSilentServer::everyWaitThatFailsIsTold()
     QVERIFY(support::connectProgram(
         m_sqlca, u"vomar"_s, support::TestDatabase::shortWaitLimits(), proxy.port()));
     QVERIFY(open(u"w_jsq_cz1"_s));
-    support::typeInto(m_window, u"em_s1"_s, u"150"_s);
-    for (const QString &weight : { u"45"_s, u"46"_s, u"47"_s, u"48"_s }) {
+    support::HeightWeightRead read(m_window, *m_boxes);
+    read.typeHeight();
+    for (int leave = 1; leave <= 4; ++leave) {
         m_boxes->clear();
-        support::EventLoopStall stall;
-        support::typeInto(m_window, u"em_s2"_s, weight);
+        qint64 stalled = 0;
+        read.fails(u"数据库服务器在 1 秒内没有应答，连接已断开。"_s, &stalled);
         if (QTest::currentTestFailed())
             return;
-        support::checkOneBox(*m_boxes, u"错误"_s, u"数据库服务器在 1 秒内没有应答，连接已断开。"_s);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(stall.longestMs() < kWaitAtMostMs,
-            qPrintable(u"the window did not answer for %1 ms"_s.arg(stall.longestMs())));
+        QVERIFY2(stalled < kWaitAtMostMs,
+            qPrintable(u"leave %1: the window did not answer for %2 ms"_s.arg(leave).arg(stalled)));
         QCOMPARE(m_sqlca.state(), db::Transaction::State::Lost);
     }
 }
